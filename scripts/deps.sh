@@ -10,7 +10,7 @@ packages=(
     fonts-arphic-uming
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3)
+    packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin)
 fi
 
 missing=()
