@@ -1,0 +1,148 @@
+#include "pages/calculator_page.h"
+
+#include <string>
+
+#include "engine/format_text.h"
+#include "res/resource.h"
+
+namespace kelvora::pages {
+
+using kv::engine::FormatMoney;
+using kv::engine::FormatSummary;
+using kv::engine::FormatTickets;
+
+namespace {
+
+void SetUpButton(const PageParts& parts) {
+    parts.calculate.SetBitmapStrip(IDB_CALCULATE, FALSE);
+    parts.calculate.SubclassDlgItem(parts.spec.buttonId, &parts.page);
+}
+
+void FillLists(const PageParts& parts) {
+    for (size_t i = 0; i < parts.spec.lists.size(); ++i) {
+        const ListSpec& list = parts.spec.lists[i];
+        CDBComboBox& box = parts.lists[i];
+        for (int n = list.first; n <= list.last; ++n) {
+            box.AddString(std::to_string(n).c_str());
+        }
+        box.SetCurSel(0);
+    }
+}
+
+void MoveLabel(CStatic& label, int x, int y, int width) {
+    label.MoveWindow(x, y, width, kLabelHeight, TRUE);
+}
+
+void ShowLabel(CStatic& label, bool show) {
+    label.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+}  // namespace
+
+void BindControls(CDataExchange* pDX, const PageParts& parts) {
+    for (size_t i = 0; i < parts.spec.lists.size(); ++i) {
+        DDX_Control(pDX, parts.spec.lists[i].id, parts.lists[i]);
+    }
+    DDX_Control(pDX, parts.spec.summaryId, parts.summary);
+    for (size_t i = 0; i < parts.spec.rows.size(); ++i) {
+        const RowIds& ids = parts.spec.rows[i];
+        ResultRow& row = parts.rows[i];
+        DDX_Control(pDX, ids.count, row.count);
+        DDX_Control(pDX, ids.perTicket, row.perTicket);
+        DDX_Control(pDX, ids.money, row.money);
+    }
+    DDX_Control(pDX, parts.spec.totalId, parts.total);
+}
+
+void InitPage(const PageParts& parts) {
+    if (!parts.spec.buttonAfterLists) {
+        SetUpButton(parts);
+    }
+    FillLists(parts);
+    if (parts.spec.buttonAfterLists) {
+        SetUpButton(parts);
+    }
+    parts.summary.SetWindowText(parts.spec.initialSummary);
+    parts.white.CreateSolidBrush(kTextBackground);
+}
+
+BOOL PaintBackground(CWnd& page, CDC* pDC, UINT bitmapId) {
+    CBitmap picture;
+    picture.LoadBitmap(bitmapId);
+    BITMAP info{};
+    if (picture.GetSafeHandle() != nullptr) {
+        picture.GetObject(sizeof(info), &info);
+    }
+    CRect client;
+    page.GetClientRect(&client);
+    pDC->FillSolidRect(&client, kPageGround);
+    if (picture.GetSafeHandle() != nullptr) {
+        pDC->DrawState(CPoint(0, 0), CSize(info.bmWidth, info.bmHeight), &picture, DST_BITMAP);
+    }
+    picture.DeleteObject();
+    return TRUE;
+}
+
+HBRUSH PageColours(const CWnd& page, CDC* pDC, CWnd* pWnd, UINT nCtlColor, HBRUSH defaultBrush,
+                   CBrush& white) {
+    const bool isPage = pWnd != nullptr && pWnd->GetSafeHwnd() == page.GetSafeHwnd();
+    if (!isPage && nCtlColor != CTLCOLOR_STATIC) {
+        return defaultBrush;
+    }
+    pDC->SetBkColor(kTextBackground);
+    pDC->SetTextColor(kTextColour);
+    return static_cast<HBRUSH>(white.GetSafeHandle());
+}
+
+void LayOutPage(const PageParts& parts) {
+    if (!parts.lists.empty() && parts.lists.front().GetSafeHwnd() != nullptr) {
+        for (size_t i = 0; i < parts.spec.lists.size(); ++i) {
+            const POINT at = parts.spec.lists[i].at;
+            parts.lists[i].MoveWindow(at.x, at.y, kListSize.cx, kListSize.cy, TRUE);
+        }
+    }
+    if (parts.calculate.GetSafeHwnd() != nullptr) {
+        parts.calculate.MoveWindow(parts.spec.buttonLeft, kButtonTop, kButtonSize.cx,
+                                   kButtonSize.cy, TRUE);
+    }
+    if (parts.summary.GetSafeHwnd() != nullptr) {
+        const PageSpec& spec = parts.spec;
+        MoveLabel(parts.summary, spec.summaryAt.x, spec.summaryAt.y, spec.summaryWidth);
+        for (size_t i = 0; i < spec.rows.size(); ++i) {
+            const int top = spec.rowTops[i];
+            MoveLabel(parts.rows[i].count, kCountLeft, top, kResultWidth);
+            MoveLabel(parts.rows[i].perTicket, kPerTicketLeft, top, kResultWidth);
+            MoveLabel(parts.rows[i].money, kMoneyLeft, top, kResultWidth);
+        }
+        MoveLabel(parts.total, kTotalAt.x, kTotalAt.y, kResultWidth);
+    }
+}
+
+int ReadCount(CWnd& page, int listId) {
+    return static_cast<int>(page.GetDlgItemInt(listId, nullptr, TRUE));
+}
+
+void ShowSummary(CStatic& summary, int tickets) {
+    summary.SetWindowText(FormatSummary(tickets).c_str());
+}
+
+void ShowBreakdown(const PageParts& parts, const PrizeBreakdown& breakdown) {
+    parts.total.SetWindowText(FormatMoney(breakdown.total).c_str());
+    parts.total.ShowWindow(SW_SHOW);
+    for (size_t i = 0; i < parts.rows.size() && i < breakdown.levels.size(); ++i) {
+        ShowResultRow(parts.rows[i], breakdown.levels[i]);
+    }
+}
+
+void ShowResultRow(ResultRow& row, const LevelResult& level) {
+    const bool won = level.tickets != 0;
+    if (won) {
+        row.count.SetWindowText(FormatTickets(level.tickets).c_str());
+        row.money.SetWindowText(FormatMoney(level.money).c_str());
+    }
+    ShowLabel(row.count, won);
+    ShowLabel(row.money, won);
+    ShowLabel(row.perTicket, won);
+}
+
+}  // namespace kelvora::pages
