@@ -1,0 +1,175 @@
+// The host: the only part of the layer that speaks to a display. Windowing
+// asks it for top-level windows, presents their backing surfaces, and takes
+// pointer, key and window-manager events from it. There are two backends: GTK
+// 3 for the program and an in-memory one for tests; nothing above this
+// interface knows which one runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/win/types.h"
+
+namespace kv::draw {
+class Surface;
+}
+
+namespace kv::host {
+
+constexpr DWORD kInfinite = 0xFFFFFFFF;
+
+enum class WindowKind {
+    Normal,  // an application window the window manager frames or not
+    Popup,   // a drop-down list, menu or tooltip: no frame, no taskbar entry, no focus
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+enum class MouseButton { None = 0, Left = 1, Middle = 2, Right = 3 };
+
+enum class StandardCursor {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    Hand,
+    SizeAll,
+    SizeWE,
+    SizeNS,
+    SizeNWSE,
+    SizeNESW,
+    No
+};
+
+// Pixels of an icon or cursor image: 0xAARRGGBB, not premultiplied, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// A cursor is either a standard shape or an image with its hot spot.
+struct CursorShape {
+    StandardCursor standard = StandardCursor::Arrow;
+    const Image* image = nullptr;  // when set, overrides standard
+    POINT hotSpot;
+};
+
+struct TopLevelParams {
+    WindowKind kind = WindowKind::Normal;
+    // True: the host draws its native frame and caption around the window;
+    // false: the window draws its own frame and the host adds nothing.
+    bool decorated = true;
+    std::string title;  // UTF-8
+    // Position and size of the window's own area (inside any native frame), screen pixels.
+    RECT bounds;
+};
+
+// One native top-level window. Destroying the object destroys the window.
+class TopLevel {
+public:
+    virtual ~TopLevel() = default;
+    virtual void SetTitle(const std::string& utf8) = 0;
+    // Null clears the icon.
+    virtual void SetIcon(const Image* image) = 0;
+    // Moves and sizes the window's own area (screen pixels).
+    virtual void SetBounds(const RECT& bounds) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void Minimize() = 0;
+    virtual void Maximize() = 0;
+    virtual void Restore() = 0;
+    // Starts the window manager's interactive move from the pointer's position.
+    virtual void BeginMoveDrag(POINT screenPoint, MouseButton button, DWORD time) = 0;
+    // Cuts the window to a union of rectangles in window pixels. It shows and
+    // takes input only inside them. An empty span shows nothing.
+    virtual void SetShape(std::span<const RECT> rects) = 0;
+    // Back to the whole rectangle.
+    virtual void ClearShape() = 0;
+    // Copies one rectangle (window pixels) of the window's backing surface to
+    // the screen. The surface is as large as the window; the host keeps its
+    // own copy, so the surface may change or go away afterwards.
+    virtual void Present(const kv::draw::Surface& surface, const RECT& rect) = 0;
+    virtual void SetCursor(const CursorShape& cursor) = 0;
+    // Raises the window and asks for the keyboard focus.
+    virtual void Activate() = 0;
+    // The backend's container for native child widgets (web views); null when
+    // the backend has none.
+    virtual void* NativeContainer() = 0;
+};
+
+struct PointerEvent {
+    enum class Type { Move, Down, Up, Leave } type = Type::Move;
+    POINT screen;                            // pointer position, screen pixels
+    MouseButton button = MouseButton::None;  // for Down and Up
+    WPARAM keys = 0;                         // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL, ...
+    DWORD time = 0;
+};
+
+struct KeyEvent {
+    bool down = true;
+    UINT virtualKey = 0;  // VK_* or 'A'..'Z', '0'..'9'
+    std::string text;     // UTF-8 character the key types, empty for none
+    bool alt = false;
+    bool shift = false;
+    bool control = false;
+    DWORD time = 0;
+};
+
+// Receives what happens on the display. The host calls it only from inside
+// Host::WaitForEvents or Host::DispatchPending.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    // window: the top-level the event arrived at (the grabbing one while a grab holds).
+    virtual void OnPointer(TopLevel* window, const PointerEvent& event) = 0;
+    virtual void OnKey(TopLevel* window, const KeyEvent& event) = 0;
+    virtual void OnFocus(TopLevel* window, bool focused) = 0;
+    // The window manager moved or sized the window (bounds of the window's own area).
+    virtual void OnConfigure(TopLevel* window, const RECT& bounds) = 0;
+    virtual void OnStateChanged(TopLevel* window, WindowState state) = 0;
+    // The native frame's close button.
+    virtual void OnCloseRequest(TopLevel* window) = 0;
+    // A pointer grab ended without UngrabPointer (another program took it).
+    virtual void OnGrabBroken(TopLevel* window) = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual void SetEventSink(EventSink* sink) = 0;
+    virtual std::unique_ptr<TopLevel> CreateTopLevel(const TopLevelParams& params) = 0;
+
+    virtual SIZE ScreenSize() = 0;
+    // The screen without panels and docks.
+    virtual RECT WorkArea() = 0;
+    // The desktop's user-interface font; false when it cannot be read.
+    virtual bool DesktopFont(LOGFONT& font) = 0;
+
+    // All pointer events go to window until UngrabPointer.
+    virtual bool GrabPointer(TopLevel& window) = 0;
+    virtual void UngrabPointer() = 0;
+    virtual POINT PointerPosition() = 0;
+
+    // Milliseconds on the host's clock.
+    virtual DWORD Now() = 0;
+    // Delivers pending events to the sink; when there are none, waits until
+    // one arrives or timeoutMs passes (kInfinite: no limit).
+    virtual void WaitForEvents(DWORD timeoutMs) = 0;
+    // Delivers the events already pending, without waiting.
+    virtual void DispatchPending() = 0;
+
+    virtual void Beep() = 0;
+};
+
+// The host the layer runs on; set once at start.
+void SetHost(Host* host);
+Host* GetHost();
+
+// The backend for a real desktop (GTK 3); null when no display can be opened.
+std::unique_ptr<Host> CreateDefaultHost();
+
+}  // namespace kv::host
