@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/prize_breakdown.h"
+
+namespace kv::engine {
+
+// QLC banker-drag bet: every ticket holds all bankers and 7 - bankerBought of the drags,
+// in every possible way. A special number marked as hit is one of the drags.
+struct QlcDanTuoBet {
+    std::int32_t bankerBought = 1;  // 1 to 6 on the page
+    std::int32_t bankerHit = 0;     // 0 to 6
+    std::int32_t dragBought = 1;    // 1 to 19
+    std::int32_t dragHit = 0;       // 0 to 7
+    std::int32_t specialHit = 0;    // 0 or 1
+};
+
+// No result when no draw can give the hits (see FindRejection), as for SSQ banker-drag.
+std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet);
+
+// C(dragBought, 7 - bankerBought); 0 when the drags cannot fill a ticket.
+std::int32_t TicketsQlcDanTuo(std::int32_t bankerBought, std::int32_t dragBought);
+
+}  // namespace kv::engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/prize_breakdown.h"
+
+namespace kv::engine {
+
+// QLC compound bet: every 7 of the numbers bought.
+struct QlcFuShiBet {
+    std::int32_t bought = 7;      // 7 to 20 on the page
+    std::int32_t basicHit = 0;    // 0 to 7
+    std::int32_t specialHit = 0;  // 0 or 1
+};
+
+// Never rejects. Seven basic hits win the first prize whatever the special number says.
+PrizeBreakdown CountQlcFuShi(const QlcFuShiBet& bet);
+
+// 0 for a count outside 7 to 20.
+std::int32_t TicketsQlcFuShi(std::int32_t bought);
+
+}  // namespace kv::engine
