@@ -1,0 +1,243 @@
+// The dialog templates. Positions and sizes are dialog units; the windows that
+// use the page and main-window templates move every control to their own pixel
+// layout, so those positions only need to be close.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win/constants.h"
+#include "res/catalogue.h"
+#include "res/resource.h"
+#include "res/site_address.h"
+
+namespace kelvora {
+
+namespace {
+
+using kv::res::DialogItemTemplate;
+using kv::res::DialogTemplate;
+
+constexpr bool kShown = true;
+constexpr bool kHidden = false;
+
+constexpr const char* kSongFace = "宋体";
+constexpr int kDefaultCharset = 1;
+constexpr int kChineseCharset = 134;
+
+DWORD Visibility(bool shown) {
+    return WS_CHILD | (shown ? WS_VISIBLE : 0);
+}
+
+DialogItemTemplate Item(int id, const char* className, std::string text, DWORD style, short x,
+                        short y, short cx, short cy) {
+    DialogItemTemplate item;
+    item.id = id;
+    item.className = className;
+    item.text = std::move(text);
+    item.style = style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
+DialogItemTemplate PushButton(int id, short x, short y, short cx, short cy) {
+    return Item(id, "Button", "", Visibility(kShown) | WS_TABSTOP | BS_PUSHBUTTON, x, y, cx, cy);
+}
+
+// A drop-down list without edit field; cy is the height of the dropped list.
+DialogItemTemplate DropDownList(int id, short x, short y, short cx, short cy) {
+    return Item(id, "ComboBox", "", Visibility(kShown) | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                x, y, cx, cy);
+}
+
+DialogItemTemplate LeftText(int id, std::string text, short x, short y, short cx, short cy,
+                            bool shown) {
+    return Item(id, "Static", std::move(text), Visibility(shown) | WS_GROUP | SS_LEFT, x, y, cx,
+                cy);
+}
+
+DialogItemTemplate CentredText(int id, std::string text, short x, short y, short cx, short cy,
+                               bool shown) {
+    return Item(id, "Static", std::move(text), Visibility(shown) | WS_GROUP | SS_CENTER, x, y, cx,
+                cy);
+}
+
+DialogItemTemplate IconPicture(int iconId, short x, short y, short cx, short cy) {
+    DialogItemTemplate item = Item(-1, "Static", "", Visibility(kShown) | SS_ICON, x, y, cx, cy);
+    item.iconId = iconId;
+    return item;
+}
+
+// The three labels of one result row: count, prize per ticket, money. Only
+// the prize keeps its template text; the other two are filled in before they
+// are ever shown.
+void AddResultRow(std::vector<DialogItemTemplate>& items, int countId, int prizeId, int moneyId,
+                  const char* prize, short y) {
+    items.push_back(CentredText(countId, "一等奖注数", 156, y, 69, 9, kHidden));
+    items.push_back(CentredText(prizeId, prize, 233, y, 69, 9, kHidden));
+    items.push_back(CentredText(moneyId, "奖金", 343, y, 69, 9, kHidden));
+}
+
+DialogTemplate Dialog(DWORD style, DWORD exStyle, short cx, short cy, const char* caption,
+                      int pointSize, int weight, int charset,
+                      std::vector<DialogItemTemplate> items) {
+    DialogTemplate dialog;
+    dialog.style = style;
+    dialog.exStyle = exStyle;
+    dialog.cx = cx;
+    dialog.cy = cy;
+    dialog.caption = caption;
+    dialog.fontFace = kSongFace;
+    dialog.pointSize = pointSize;
+    dialog.weight = weight;
+    dialog.charset = charset;
+    dialog.items = std::move(items);
+    return dialog;
+}
+
+// A calculator page: a child dialog without caption that its parent moves
+// and shows.
+DialogTemplate Page(short cx, short cy, bool border, DWORD exStyle, int charset,
+                    std::vector<DialogItemTemplate> items) {
+    return Dialog(DS_SETFONT | DS_CONTROL | WS_CHILD | (border ? WS_BORDER : 0),
+                  WS_EX_CONTROLPARENT | exStyle, cx, cy, "", 10, 400, charset, std::move(items));
+}
+
+DialogTemplate AboutBox() {
+    return Dialog(
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 235, 57, "关于 Kelvora",
+        9, 0, kDefaultCharset,
+        {
+            IconPicture(IDR_MAINFRAME, 11, 17, 20, 20),
+            Item(-1, "Static", "Kelvora1.0 版",
+                 Visibility(kShown) | WS_GROUP | SS_NOPREFIX | SS_LEFT, 40, 10, 119, 8),
+            Item(IDOK, "Button", "确定",
+                 Visibility(kShown) | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 178, 7, 50, 14),
+            LeftText(IDC_ABOUT_LINK, "Tesvane-福利彩票模拟购买平台", 40, 38, 172, 8, kShown),
+        });
+}
+
+DialogTemplate MainWindow() {
+    return Dialog(
+        WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_CENTER | DS_SETFONT,
+        WS_EX_APPWINDOW | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE, 455, 300, "Kelvora", 10, 0,
+        kDefaultCharset,
+        {
+            PushButton(IDC_TAB_SSQ_FUSHI, 72, 89, 80, 22),
+            PushButton(IDC_TAB_SSQ_DANTUO, 153, 90, 80, 22),
+            PushButton(IDC_TAB_QLC_FUSHI, 237, 90, 80, 22),
+            PushButton(IDC_TAB_QLC_DANTUO, 319, 90, 80, 22),
+            LeftText(IDC_SITE_LINK, std::string(SiteBaseUrl()), 76, 157, 166, 13, kHidden),
+            PushButton(IDC_LOGO, 74, 191, 136, 42),
+        });
+}
+
+DialogTemplate SsqFuShiPage() {
+    std::vector<DialogItemTemplate> items = {
+        DropDownList(IDC_SSQFS_RED_BOUGHT, 102, 19, 26, 100),
+        DropDownList(IDC_SSQFS_RED_HIT, 190, 19, 26, 100),
+        DropDownList(IDC_SSQFS_BLUE_BOUGHT, 299, 18, 26, 100),
+        DropDownList(IDC_SSQFS_BLUE_HIT, 387, 18, 26, 100),
+        PushButton(IDC_SSQFS_CALCULATE, 177, 37, 83, 17),
+        LeftText(IDC_SSQFS_SUMMARY, "中奖情况", 73, 41, 103, 9, kShown),
+    };
+    AddResultRow(items, IDC_SSQFS_L1_COUNT, IDC_SSQFS_L1_PRIZE, IDC_SSQFS_L1_MONEY, "￥7574662元",
+                 93);
+    AddResultRow(items, IDC_SSQFS_L2_COUNT, IDC_SSQFS_L2_PRIZE, IDC_SSQFS_L2_MONEY, "￥223663元",
+                 110);
+    AddResultRow(items, IDC_SSQFS_L3_COUNT, IDC_SSQFS_L3_PRIZE, IDC_SSQFS_L3_MONEY, "￥3000元",
+                 125);
+    AddResultRow(items, IDC_SSQFS_L4_COUNT, IDC_SSQFS_L4_PRIZE, IDC_SSQFS_L4_MONEY, "￥200元", 144);
+    AddResultRow(items, IDC_SSQFS_L5_COUNT, IDC_SSQFS_L5_PRIZE, IDC_SSQFS_L5_MONEY, "￥10元", 169);
+    AddResultRow(items, IDC_SSQFS_L6_COUNT, IDC_SSQFS_L6_PRIZE, IDC_SSQFS_L6_MONEY, "￥5元", 200);
+    items.push_back(LeftText(IDC_SSQFS_TOTAL, "静态", 323, 227, 69, 9, kHidden));
+    // This page alone carries the tool-window and context-help extended
+    // styles; neither changes a child window without caption.
+    return Page(449, 294, true, WS_EX_TOOLWINDOW | WS_EX_CONTEXTHELP, kDefaultCharset,
+                std::move(items));
+}
+
+DialogTemplate SsqDanTuoPage() {
+    std::vector<DialogItemTemplate> items = {
+        PushButton(IDC_SSQDT_CALCULATE, 326, 37, 83, 17),
+        DropDownList(IDC_SSQDT_BANKER_BOUGHT, 102, 19, 26, 100),
+        DropDownList(IDC_SSQDT_BANKER_HIT, 203, 19, 26, 100),
+        DropDownList(IDC_SSQDT_DRAG_BOUGHT, 313, 18, 26, 100),
+        DropDownList(IDC_SSQDT_DRAG_HIT, 415, 18, 26, 100),
+        DropDownList(IDC_SSQDT_BLUE_BOUGHT, 87, 39, 26, 100),
+        DropDownList(IDC_SSQDT_BLUE_HIT, 170, 39, 26, 100),
+        LeftText(IDC_SSQDT_SUMMARY, "中奖情况", 240, 41, 86, 9, kShown),
+    };
+    AddResultRow(items, IDC_SSQDT_L1_COUNT, IDC_SSQDT_L1_PRIZE, IDC_SSQDT_L1_MONEY, "￥7574662元",
+                 93);
+    AddResultRow(items, IDC_SSQDT_L2_COUNT, IDC_SSQDT_L2_PRIZE, IDC_SSQDT_L2_MONEY, "￥223663元",
+                 110);
+    AddResultRow(items, IDC_SSQDT_L3_COUNT, IDC_SSQDT_L3_PRIZE, IDC_SSQDT_L3_MONEY, "￥3000元",
+                 125);
+    AddResultRow(items, IDC_SSQDT_L4_COUNT, IDC_SSQDT_L4_PRIZE, IDC_SSQDT_L4_MONEY, "￥200元", 144);
+    AddResultRow(items, IDC_SSQDT_L5_COUNT, IDC_SSQDT_L5_PRIZE, IDC_SSQDT_L5_MONEY, "￥10元", 169);
+    AddResultRow(items, IDC_SSQDT_L6_COUNT, IDC_SSQDT_L6_PRIZE, IDC_SSQDT_L6_MONEY, "￥5元", 200);
+    items.push_back(LeftText(IDC_SSQDT_TOTAL, "静态", 323, 227, 69, 9, kHidden));
+    return Page(467, 292, true, 0, kDefaultCharset, std::move(items));
+}
+
+DialogTemplate QlcFuShiPage() {
+    std::vector<DialogItemTemplate> items = {
+        PushButton(IDC_QLCFS_CALCULATE, 177, 37, 83, 17),
+        DropDownList(IDC_QLCFS_BOUGHT, 70, 19, 26, 100),
+        DropDownList(IDC_QLCFS_BASIC_HIT, 186, 19, 26, 100),
+        DropDownList(IDC_QLCFS_SPECIAL_HIT, 306, 19, 26, 100),
+        LeftText(IDC_QLCFS_SUMMARY, "中奖情况", 73, 41, 97, 9, kShown),
+    };
+    AddResultRow(items, IDC_QLCFS_L1_COUNT, IDC_QLCFS_L1_PRIZE, IDC_QLCFS_L1_MONEY, "￥1415896元",
+                 93);
+    AddResultRow(items, IDC_QLCFS_L2_COUNT, IDC_QLCFS_L2_PRIZE, IDC_QLCFS_L2_MONEY, "￥23656元",
+                 113);
+    AddResultRow(items, IDC_QLCFS_L3_COUNT, IDC_QLCFS_L3_PRIZE, IDC_QLCFS_L3_MONEY, "￥2330元",
+                 131);
+    AddResultRow(items, IDC_QLCFS_L4_COUNT, IDC_QLCFS_L4_PRIZE, IDC_QLCFS_L4_MONEY, "￥200元", 151);
+    AddResultRow(items, IDC_QLCFS_L5_COUNT, IDC_QLCFS_L5_PRIZE, IDC_QLCFS_L5_MONEY, "￥50元", 170);
+    AddResultRow(items, IDC_QLCFS_L6_COUNT, IDC_QLCFS_L6_PRIZE, IDC_QLCFS_L6_MONEY, "￥10元", 189);
+    AddResultRow(items, IDC_QLCFS_L7_COUNT, IDC_QLCFS_L7_PRIZE, IDC_QLCFS_L7_MONEY, "￥5元", 206);
+    items.push_back(LeftText(IDC_QLCFS_TOTAL, "静态", 323, 227, 69, 9, kHidden));
+    return Page(464, 279, false, 0, kChineseCharset, std::move(items));
+}
+
+DialogTemplate QlcDanTuoPage() {
+    std::vector<DialogItemTemplate> items = {
+        PushButton(IDC_QLCDT_CALCULATE, 274, 37, 83, 17),
+        DropDownList(IDC_QLCDT_BANKER_BOUGHT, 86, 19, 26, 100),
+        DropDownList(IDC_QLCDT_BANKER_HIT, 174, 19, 26, 100),
+        DropDownList(IDC_QLCDT_DRAG_BOUGHT, 297, 18, 26, 100),
+        DropDownList(IDC_QLCDT_DRAG_HIT, 385, 18, 26, 100),
+        DropDownList(IDC_QLCDT_SPECIAL_HIT, 86, 39, 26, 100),
+        LeftText(IDC_QLCDT_SUMMARY, "中奖情况", 162, 41, 97, 9, kShown),
+    };
+    AddResultRow(items, IDC_QLCDT_L1_COUNT, IDC_QLCDT_L1_PRIZE, IDC_QLCDT_L1_MONEY, "￥1415896元",
+                 93);
+    AddResultRow(items, IDC_QLCDT_L2_COUNT, IDC_QLCDT_L2_PRIZE, IDC_QLCDT_L2_MONEY, "￥23656元",
+                 113);
+    AddResultRow(items, IDC_QLCDT_L3_COUNT, IDC_QLCDT_L3_PRIZE, IDC_QLCDT_L3_MONEY, "￥2330元",
+                 131);
+    AddResultRow(items, IDC_QLCDT_L4_COUNT, IDC_QLCDT_L4_PRIZE, IDC_QLCDT_L4_MONEY, "￥200元", 151);
+    AddResultRow(items, IDC_QLCDT_L5_COUNT, IDC_QLCDT_L5_PRIZE, IDC_QLCDT_L5_MONEY, "￥50元", 170);
+    AddResultRow(items, IDC_QLCDT_L6_COUNT, IDC_QLCDT_L6_PRIZE, IDC_QLCDT_L6_MONEY, "￥10元", 189);
+    AddResultRow(items, IDC_QLCDT_L7_COUNT, IDC_QLCDT_L7_PRIZE, IDC_QLCDT_L7_MONEY, "￥5元", 206);
+    items.push_back(LeftText(IDC_QLCDT_TOTAL, "静态", 323, 227, 69, 9, kHidden));
+    return Page(448, 268, false, 0, kChineseCharset, std::move(items));
+}
+
+}  // namespace
+
+std::span<const DialogEntry> DialogTable() {
+    static const std::vector<DialogEntry> table = {
+        {IDD_ABOUTBOX, AboutBox()},      {IDD_KELVORA_DIALOG, MainWindow()},
+        {IDD_SSQ_FUSHI, SsqFuShiPage()}, {IDD_SSQ_DANTUO, SsqDanTuoPage()},
+        {IDD_QLC_FUSHI, QlcFuShiPage()}, {IDD_QLC_DANTUO, QlcDanTuoPage()},
+    };
+    return table;
+}
+
+}  // namespace kelvora

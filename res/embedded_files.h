@@ -1,0 +1,14 @@
+// The image files of res/, embedded at build time by tools/embed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kelvora {
+
+// The bytes of the file at this path under res/ (e.g. "bitmaps/logo.bmp");
+// empty when no such file was embedded.
+std::span<const std::uint8_t> EmbeddedFile(std::string_view path);
+
+}  // namespace kelvora
