@@ -58,6 +58,8 @@ struct CursorShape {
     POINT hotSpot;
 };
 
+class TopLevel;
+
 struct TopLevelParams {
     WindowKind kind = WindowKind::Normal;
     // True: the host draws its native frame and caption around the window;
@@ -66,6 +68,9 @@ struct TopLevelParams {
     std::string title;  // UTF-8
     // Position and size of the window's own area (inside any native frame), screen pixels.
     RECT bounds;
+    // The window this one belongs to (a dialog's owner, a popup's window):
+    // the window manager keeps it above its owner. Null for none.
+    TopLevel* owner = nullptr;
 };
 
 // One native top-level window. Destroying the object destroys the window.
