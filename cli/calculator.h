@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace kv::calc {
+
+enum ExitStatus : int {
+    kExitResult = 0,
+    kExitFailure = 1,  // standard input or output failed
+    kExitUsage = 2,
+    kExitRejected = 3,
+};
+
+// The whole program behind main: args exclude the program name.
+int RunCalculator(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                  std::ostream& err);
+
+}  // namespace kv::calc

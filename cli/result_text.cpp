@@ -1,0 +1,103 @@
+#include "cli/result_text.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+
+#include "cli/json_text.h"
+#include "engine/format_text.h"
+
+namespace kv::calc {
+namespace {
+
+constexpr std::string_view kTotalTitle = "预测总奖金";
+
+std::string RejectionText(const BetOutcome& outcome) {
+    std::string text = "rejected: ";
+    if (outcome.rejection) {
+        text += engine::DescribeRejection(*outcome.rejection);
+    }
+    return text;
+}
+
+void AppendField(std::string& out, std::string_view key, std::int32_t value) {
+    out += key;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
+std::string PlainResult(const BetOutcome& outcome) {
+    std::string text = engine::FormatSummary(outcome.summary.tickets) + "\n";
+    if (!outcome.breakdown) {
+        return text + RejectionText(outcome) + "\n";
+    }
+    for (std::size_t i = 0; i < outcome.table.size(); ++i) {
+        const auto& level = outcome.table[i];
+        const auto& result = outcome.breakdown->levels[i];
+        text += std::string(level.name) + '\t' + std::string(level.condition) + '\t' +
+                engine::FormatTickets(result.tickets) + '\t' + engine::FormatMoney(level.prize) +
+                '\t' + engine::FormatMoney(result.money) + '\n';
+    }
+    return text + std::string(kTotalTitle) + '\t' + engine::FormatMoney(outcome.breakdown->total) +
+           '\n';
+}
+
+std::string PlainResultLine(const BetOutcome& outcome) {
+    std::string text = engine::FormatSummary(outcome.summary.tickets);
+    if (!outcome.breakdown) {
+        return text + '\t' + RejectionText(outcome);
+    }
+    for (std::size_t i = 0; i < outcome.table.size(); ++i) {
+        const auto& result = outcome.breakdown->levels[i];
+        text += '\t' + std::string(outcome.table[i].name) + ' ' +
+                engine::FormatTickets(result.tickets) + ' ' + engine::FormatMoney(result.money);
+    }
+    return text + '\t' + std::string(kTotalTitle) + ' ' +
+           engine::FormatMoney(outcome.breakdown->total);
+}
+
+std::string JsonResult(const BetOutcome& outcome) {
+    // Built by appending into one buffer: a batch run writes one of these per bet.
+    std::string json;
+    json.reserve(1024);
+    if (!outcome.breakdown) {
+        json += "{\"rejected\":true,\"reason\":";
+        AppendJsonString(json, outcome.rejection ? engine::DescribeRejection(*outcome.rejection)
+                                                 : std::string_view("impossible hits"));
+        json += ',';
+    } else {
+        json += '{';
+    }
+    AppendField(json, "\"tickets\":", outcome.summary.tickets);
+    AppendField(json, ",\"cost\":", outcome.summary.cost);
+    if (!outcome.breakdown) {
+        return json + '}';
+    }
+    json += ",\"levels\":[";
+    for (std::size_t i = 0; i < outcome.table.size(); ++i) {
+        const auto& level = outcome.table[i];
+        const auto& result = outcome.breakdown->levels[i];
+        AppendField(json, i == 0 ? "{\"level\":" : ",{\"level\":", level.level);
+        json += ",\"name\":";
+        AppendJsonString(json, level.name);
+        json += ",\"condition\":";
+        AppendJsonString(json, level.condition);
+        AppendField(json, ",\"prize\":", level.prize);
+        AppendField(json, ",\"tickets\":", result.tickets);
+        AppendField(json, ",\"money\":", result.money);
+        json += '}';
+    }
+    AppendField(json, "],\"total\":", outcome.breakdown->total);
+    return json + '}';
+}
+
+std::string JsonError(std::string_view message) {
+    std::string json = "{\"error\":";
+    AppendJsonString(json, message);
+    return json + '}';
+}
+
+}  // namespace kv::calc
