@@ -1,0 +1,302 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/qlc_dantuo.h"
+
+extern char** environ;
+
+namespace {
+
+struct CalcRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// Runs kelvora-calc with the words of `command` as arguments and `input` on standard input.
+CalcRun RunCalc(const std::string& command, const std::string& input = "",
+                const char* outputPath = nullptr) {
+    static int runs = 0;
+    const std::string base = ::testing::TempDir() + "kelvora_calc_" + std::to_string(getpid()) +
+                             "_" + std::to_string(++runs);
+    const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
+    std::ofstream(inPath, std::ios::binary) << input;
+
+    std::vector<std::string> words = Words(command);
+    words.insert(words.begin(), KELVORA_CALC_PATH);
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, outputPath ? outputPath : outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    CalcRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+        int wait = 0;
+        waitpid(pid, &wait, 0);
+        run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    for (const auto& path : {inPath, outPath, errPath}) {
+        std::remove(path.c_str());
+    }
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct StatusCase {
+    const char* command;
+    int status;
+    const char* stderrHas;  // for usage errors: the flag and its range
+};
+
+class ExitStatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(ExitStatusTest, ReturnsStatusAndNamesTheFault) {
+    const auto& c = GetParam();
+    const CalcRun run = RunCalc(c.command);
+    EXPECT_EQ(run.status, c.status) << c.command << "\n" << run.err;
+    if (c.status == 2) {
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.stderrHas), std::string::npos) << run.err;
+    } else {
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ExitStatusTest,
+    ::testing::Values(
+        StatusCase{"ssq-fushi --red 6 --red-hit 0 --blue 1 --blue-hit 0", 0, ""},
+        StatusCase{"qlc-fushi --special-hit 1 --bought 9 --basic-hit 5", 0, ""},
+        StatusCase{"ssq-dantuo --banker 5 --banker-hit 5 --drag 19 --drag-hit 1 --blue 16 "
+                   "--blue-hit 1 --json",
+                   0, ""},
+        StatusCase{"ssq-dantuo --banker 2 --banker-hit 3 --drag 6 --drag-hit 0 --blue 1 "
+                   "--blue-hit 0",
+                   3, ""},
+        StatusCase{"qlc-dantuo --banker 6 --banker-hit 6 --drag 19 --drag-hit 7 --special-hit 0", 3,
+                   ""},
+        StatusCase{"qlc-dantuo --banker 1 --banker-hit 1 --drag 6 --drag-hit 6 --special-hit 1", 3,
+                   ""},
+        StatusCase{"ssq-fushi --red 21 --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "--red must be an integer from 6 to 20"},
+        StatusCase{"ssq-fushi --red six --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "--red must be an integer from 6 to 20, not 'six'"},
+        StatusCase{"ssq-fushi --red 7x --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "--red must be an integer from 6 to 20"},
+        StatusCase{"ssq-fushi --red 6 --red-hit 0 --blue 1 --blue-hit 2", 2,
+                   "--blue-hit must be 0 or 1"},
+        StatusCase{"ssq-fushi --red 6 --red-hit 0 --blue-hit 0", 2,
+                   "--blue is missing (an integer from 1 to 16)"},
+        StatusCase{"ssq-fushi --red 6 --red 7 --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "--red given twice"},
+        StatusCase{"ssq-fushi --red 6 --red-hit 0 --blue 1 --blue-hit", 2,
+                   "--blue-hit needs a value: 0 or 1"},
+        StatusCase{"ssq-fushi --red 6 --green 1 --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "unknown option '--green'"},
+        StatusCase{"qlc-fushi --red 7 --basic-hit 0 --special-hit 0", 2,
+                   "unknown option '--red' for qlc-fushi"},
+        StatusCase{"ssq-dantuo --banker 1 --banker-hit 0 --drag 5 --drag-hit 6 --blue 1 "
+                   "--blue-hit 0",
+                   2, "--drag-hit must be an integer from 0 to 5"},
+        StatusCase{"qlc-dantuo --banker 7 --banker-hit 0 --drag 5 --drag-hit 0 --special-hit 0", 2,
+                   "--banker must be an integer from 1 to 6"},
+        StatusCase{"qlc-dantuo --banker 1 --banker-hit 0 --drag 8 --drag-hit 8 --special-hit 0", 2,
+                   "--drag-hit must be an integer from 0 to 7"},
+        StatusCase{"sxq-fushi --red 6", 2, "unknown bet form 'sxq-fushi'"},
+        StatusCase{"", 2, "expected a bet form"},
+        StatusCase{"--batch --red 6", 2, "--batch takes only --json"},
+        StatusCase{"--version 2", 2, "--version takes no other arguments"}));
+
+TEST(PlainOutputTest, ShowsSummaryEveryLevelAndTheTotal) {
+    const CalcRun run = RunCalc("ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "共56注,￥112元\n"
+              "一等奖\t6红+1\t0注\t￥7574662元\t￥0元\n"
+              "二等奖\t6\t0注\t￥223663元\t￥0元\n"
+              "三等奖\t5红+1蓝\t3注\t￥3000元\t￥9000元\n"
+              "四等奖\t4红+1蓝, 5红\t18注\t￥200元\t￥3600元\n"
+              "五等奖\t3红+1蓝, 4红\t25注\t￥10元\t￥250元\n"
+              "六等奖\t1蓝, 1红+1蓝, 2红+1蓝\t0注\t￥5元\t￥0元\n"
+              "预测总奖金\t￥12850元\n");
+}
+
+TEST(PlainOutputTest, RejectedBetShowsItsSizeAndTheReason) {
+    const CalcRun run =
+        RunCalc("ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "共4注,￥8元\nrejected: more hits in all than numbers drawn\n");
+}
+
+TEST(JsonOutputTest, GivesEveryLevelWithItsTexts) {
+    const CalcRun run = RunCalc("qlc-fushi --bought 9 --basic-hit 5 --special-hit 1 --json");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(
+        run.out,
+        R"({"tickets":36,"cost":72,"levels":[)"
+        R"({"level":1,"name":"一等奖","condition":"7基本号","prize":1415896,"tickets":0,"money":0},)"
+        R"({"level":2,"name":"二等奖","condition":"6基本号+1特别号","prize":23656,"tickets":0,"money":0},)"
+        R"({"level":3,"name":"三等奖","condition":"6基本号","prize":2330,"tickets":0,"money":0},)"
+        R"({"level":4,"name":"四等奖","condition":"5基本号+1特别号","prize":200,"tickets":3,"money":600},)"
+        R"({"level":5,"name":"五等奖","condition":"5基本号码","prize":50,"tickets":3,"money":150},)"
+        R"({"level":6,"name":"六等奖","condition":"4基本号+1特别号","prize":10,"tickets":15,"money":150},)"
+        R"({"level":7,"name":"七等奖","condition":"4基本号","prize":5,"tickets":5,"money":25}],)"
+        R"("total":925})"
+        "\n");
+}
+
+TEST(JsonOutputTest, RejectedBetGivesReasonAndSize) {
+    const CalcRun run = RunCalc(
+        "qlc-dantuo --banker 2 --banker-hit 3 --drag 6 --drag-hit 0 --special-hit 0 --json");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(
+        run.out,
+        R"({"rejected":true,"reason":"more banker hits than bankers bought","tickets":6,"cost":12})"
+        "\n");
+}
+
+TEST(InformationTest, VersionAndHelp) {
+    const CalcRun version = RunCalc("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "kelvora-calc 2.0.0.1\n");
+
+    const CalcRun help = RunCalc("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* form : {"ssq-fushi", "ssq-dantuo", "qlc-fushi", "qlc-dantuo", "--batch"}) {
+        EXPECT_NE(help.out.find(form), std::string::npos) << form;
+    }
+}
+
+// Good, bad and rejected lines mixed, one with a Windows line end and the last one
+// without any: every line gets its answer, in order, and the run carries on.
+const char* const kMixedBatch =
+    "qlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n"
+    "ssq-fushi --red 5 --red-hit 0 --blue 1 --blue-hit 0\n"
+    "\n"
+    "qlc-dantuo --banker 2 --banker-hit 3 --drag 6 --drag-hit 0 --special-hit 0\r\n"
+    "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0 --json\n"
+    "  ssq-dantuo  --banker 1 --banker-hit 1 --drag 5 --drag-hit 5 --blue 1 --blue-hit 1";
+
+TEST(BatchTest, AnswersEveryLineInOrderAsJson) {
+    const CalcRun run = RunCalc("--batch --json", kMixedBatch);
+    EXPECT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[0].rfind(R"({"tickets":1,"cost":2,"levels":[{"level":1,)", 0), 0u);
+    EXPECT_NE(lines[0].find(R"("total":1415896})"), std::string::npos);
+    EXPECT_EQ(lines[1], R"({"error":"--red must be an integer from 6 to 20, not '5'"})");
+    EXPECT_EQ(lines[2], R"({"error":"empty line: expected a bet"})");
+    EXPECT_EQ(
+        lines[3],
+        R"({"rejected":true,"reason":"more banker hits than bankers bought","tickets":6,"cost":12})");
+    EXPECT_EQ(
+        lines[4],
+        R"({"error":"--json belongs on the kelvora-calc command line, not in a batch line"})");
+    EXPECT_NE(lines[5].find(R"("total":7574662})"), std::string::npos);
+}
+
+TEST(BatchTest, AnswersEveryLineInOrderAsPlainText) {
+    const CalcRun run = RunCalc("--json --batch", "x\n");
+    EXPECT_EQ(run.out,
+              "{\"error\":\"unknown bet form 'x'; expected ssq-fushi, ssq-dantuo, "
+              "qlc-fushi or qlc-dantuo\"}\n");
+
+    const CalcRun plain = RunCalc("--batch", kMixedBatch);
+    EXPECT_EQ(plain.status, 0);
+    const auto lines = Lines(plain.out);
+    ASSERT_EQ(lines.size(), 6u) << plain.out;
+    EXPECT_EQ(lines[0],
+              "共1注,￥2元\t一等奖 1注 ￥1415896元\t二等奖 0注 ￥0元\t三等奖 0注 ￥0元\t"
+              "四等奖 0注 ￥0元\t五等奖 0注 ￥0元\t六等奖 0注 ￥0元\t七等奖 0注 ￥0元\t"
+              "预测总奖金 ￥1415896元");
+    EXPECT_EQ(lines[1], "error: --red must be an integer from 6 to 20, not '5'");
+    EXPECT_EQ(lines[2], "error: empty line: expected a bet");
+    EXPECT_EQ(lines[3], "共6注,￥12元\trejected: more banker hits than bankers bought");
+    EXPECT_EQ(lines[4].rfind("error: ", 0), 0u);
+    EXPECT_EQ(lines[5].rfind("共1注,￥2元\t一等奖 1注 ￥7574662元\t", 0), 0u);
+}
+
+TEST(BatchTest, EveryQlcBankerDragChoiceAgreesWithTheEngine) {
+    std::string input;
+    std::vector<kv::engine::QlcDanTuoBet> bets;
+    for (int banker = 1; banker <= 6; ++banker) {
+        for (int bankerHit = 0; bankerHit <= 6; ++bankerHit) {
+            for (int drag = 1; drag <= 19; ++drag) {
+                for (int dragHit = 0; dragHit <= 7; ++dragHit) {
+                    for (int special = 0; special <= 1; ++special) {
+                        bets.push_back({banker, bankerHit, drag, dragHit, special});
+                        input += "qlc-dantuo --banker " + std::to_string(banker) +
+                                 " --banker-hit " + std::to_string(bankerHit) + " --drag " +
+                                 std::to_string(drag) + " --drag-hit " + std::to_string(dragHit) +
+                                 " --special-hit " + std::to_string(special) + "\n";
+                    }
+                }
+            }
+        }
+    }
+    const CalcRun run = RunCalc("--batch --json", input);
+    ASSERT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), bets.size());
+    for (std::size_t i = 0; i < bets.size(); ++i) {
+        const auto counted = kv::engine::CountQlcDanTuo(bets[i]);
+        const std::string expectedEnd =
+            counted ? ",\"total\":" + std::to_string(counted->total) + "}" : std::string();
+        if (counted) {
+            ASSERT_TRUE(lines[i].ends_with(expectedEnd)) << "line " << i + 1 << ": " << lines[i];
+        } else {
+            ASSERT_EQ(lines[i].rfind("{\"rejected\":true,", 0), 0u)
+                << "line " << i + 1 << ": " << lines[i];
+        }
+    }
+}
+
+TEST(BatchTest, FailedWriteIsAnError) {
+    const CalcRun run =
+        RunCalc("--batch", "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
