@@ -1,0 +1,188 @@
+#include "platform/host/gtk/gtk_host.h"
+
+#include <algorithm>
+
+#include "platform/host/gtk/gtk_desktop_font.h"
+#include "platform/host/gtk/gtk_top_level.h"
+
+namespace kv::host::gtk {
+
+namespace {
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+}  // namespace
+
+GtkHost::GtkHost(GdkDisplay* display) : display_(display), startTime_(g_get_monotonic_time()) {}
+
+GtkHost::~GtkHost() {
+    UngrabPointer();
+}
+
+std::unique_ptr<TopLevel> GtkHost::CreateTopLevel(const TopLevelParams& params) {
+    return std::make_unique<GtkTopLevel>(*this, params);
+}
+
+GdkMonitor* GtkHost::Monitor() const {
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display_);
+    return monitor != nullptr ? monitor : gdk_display_get_monitor(display_, 0);
+}
+
+SIZE GtkHost::ScreenSize() {
+    GdkRectangle area{0, 0, 0, 0};
+    if (GdkMonitor* monitor = Monitor()) {
+        gdk_monitor_get_geometry(monitor, &area);
+    }
+    return SIZE{area.x + area.width, area.y + area.height};
+}
+
+RECT GtkHost::WorkArea() {
+    GdkRectangle area{0, 0, 0, 0};
+    if (GdkMonitor* monitor = Monitor()) {
+        gdk_monitor_get_workarea(monitor, &area);
+    }
+    return RECT{area.x, area.y, area.x + area.width, area.y + area.height};
+}
+
+bool GtkHost::GrabPointer(TopLevel& window) {
+    auto& top = static_cast<GtkTopLevel&>(window);
+    GdkWindow* native = top.NativeWindow();
+    if (native == nullptr || !gdk_window_is_viewable(native)) {
+        return false;
+    }
+    GdkSeat* seat = gdk_display_get_default_seat(display_);
+    // Not owner_events: every pointer event reaches the grabbing window, also
+    // over the program's other windows.
+    const GdkGrabStatus status = gdk_seat_grab(seat, native, GDK_SEAT_CAPABILITY_ALL_POINTING,
+                                               FALSE, top.Cursor(), nullptr, nullptr, nullptr);
+    if (status != GDK_GRAB_SUCCESS) {
+        return false;
+    }
+    grabbed_ = &top;
+    return true;
+}
+
+void GtkHost::UngrabPointer() {
+    if (grabbed_ == nullptr) {
+        return;
+    }
+    grabbed_ = nullptr;
+    gdk_seat_ungrab(gdk_display_get_default_seat(display_));
+}
+
+POINT GtkHost::PointerPosition() {
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display_));
+    int x = 0;
+    int y = 0;
+    if (pointer != nullptr) {
+        gdk_device_get_position(pointer, nullptr, &x, &y);
+    }
+    return POINT{x, y};
+}
+
+DWORD GtkHost::Now() {
+    return static_cast<DWORD>((g_get_monotonic_time() - startTime_) / 1000);
+}
+
+void GtkHost::WaitForEvents(DWORD timeoutMs) {
+    if (!queue_.empty() || timeoutMs == 0) {
+        DispatchPending();
+        return;
+    }
+    bool timedOut = false;
+    guint timer = 0;
+    if (timeoutMs != kInfinite) {
+        timer = g_timeout_add(
+            timeoutMs,
+            [](gpointer flag) -> gboolean {
+                *static_cast<bool*>(flag) = true;
+                return G_SOURCE_REMOVE;
+            },
+            &timedOut);
+    }
+    g_main_context_iteration(nullptr, TRUE);
+    if (timer != 0 && !timedOut) {
+        g_source_remove(timer);
+    }
+    DispatchPending();
+}
+
+void GtkHost::DispatchPending() {
+    // Take everything the display has sent so far, then hand it on. The bound
+    // keeps a flood of events from starving the layer's own work.
+    for (int i = 0; i < 256 && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
+    Deliver();
+}
+
+void GtkHost::Deliver() {
+    // The sink may run a nested loop that calls back in here; each event is
+    // taken off the queue before it is handed on, so order is kept.
+    while (!queue_.empty() && sink_ != nullptr) {
+        Queued next = std::move(queue_.front());
+        queue_.pop_front();
+        TopLevel* window = next.window;
+        std::visit(Overloaded{
+                       [&](const PointerEvent& e) { sink_->OnPointer(window, e); },
+                       [&](const KeyEvent& e) { sink_->OnKey(window, e); },
+                       [&](const Focus& e) { sink_->OnFocus(window, e.focused); },
+                       [&](const Configure& e) { sink_->OnConfigure(window, e.bounds); },
+                       [&](const WindowState& e) { sink_->OnStateChanged(window, e); },
+                       [&](const Close&) { sink_->OnCloseRequest(window); },
+                       [&](const GrabLost&) { sink_->OnGrabBroken(window); },
+                   },
+                   next.what);
+    }
+}
+
+bool GtkHost::DesktopFont(LOGFONT& font) {
+    return ReadDesktopFont(font);
+}
+
+void GtkHost::Beep() {
+    gdk_display_beep(display_);
+}
+
+void GtkHost::QueuePointer(GtkTopLevel* window, const PointerEvent& event) {
+    queue_.push_back({window, event});
+}
+
+void GtkHost::QueueKey(GtkTopLevel* window, const KeyEvent& event) {
+    queue_.push_back({window, event});
+}
+
+void GtkHost::QueueFocus(GtkTopLevel* window, bool focused) {
+    queue_.push_back({window, Focus{focused}});
+}
+
+void GtkHost::QueueConfigure(GtkTopLevel* window, const RECT& bounds) {
+    queue_.push_back({window, Configure{bounds}});
+}
+
+void GtkHost::QueueState(GtkTopLevel* window, WindowState state) {
+    queue_.push_back({window, state});
+}
+
+void GtkHost::QueueClose(GtkTopLevel* window) {
+    queue_.push_back({window, Close{}});
+}
+
+void GtkHost::GrabBroken(GtkTopLevel* window) {
+    if (grabbed_ != window) {
+        return;
+    }
+    grabbed_ = nullptr;
+    queue_.push_back({window, GrabLost{}});
+}
+
+void GtkHost::Forget(GtkTopLevel* window) {
+    std::erase_if(queue_, [window](const Queued& q) { return q.window == window; });
+    if (grabbed_ == window) {
+        UngrabPointer();
+    }
+}
+
+}  // namespace kv::host::gtk

@@ -1,0 +1,172 @@
+#include "platform/host/gtk/gtk_input.h"
+
+#include "platform/win/constants.h"
+
+namespace kv::host::gtk {
+namespace {
+
+// Virtual key codes beyond those in constants.h (their customary values).
+constexpr UINT kVkPause = 0x13;
+constexpr UINT kVkCapital = 0x14;
+constexpr UINT kVkInsert = 0x2D;
+constexpr UINT kVkDelete = 0x2E;
+constexpr UINT kVkNumpad0 = 0x60;
+constexpr UINT kVkMultiply = 0x6A;
+constexpr UINT kVkAdd = 0x6B;
+constexpr UINT kVkSubtract = 0x6D;
+constexpr UINT kVkDecimal = 0x6E;
+constexpr UINT kVkDivide = 0x6F;
+constexpr UINT kVkF1 = 0x70;
+constexpr UINT kVkApps = 0x5D;
+constexpr WPARAM kMkMiddle = 0x0010;
+
+}  // namespace
+
+UINT VirtualKeyFromKeyval(guint keyval) {
+    if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z) {
+        return 'A' + (keyval - GDK_KEY_a);
+    }
+    if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z) {
+        return 'A' + (keyval - GDK_KEY_A);
+    }
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) {
+        return '0' + (keyval - GDK_KEY_0);
+    }
+    if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) {
+        return kVkNumpad0 + (keyval - GDK_KEY_KP_0);
+    }
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24) {
+        return kVkF1 + (keyval - GDK_KEY_F1);
+    }
+    switch (keyval) {
+        case GDK_KEY_BackSpace:
+            return VK_BACK;
+        case GDK_KEY_Tab:
+        case GDK_KEY_ISO_Left_Tab:
+        case GDK_KEY_KP_Tab:
+            return VK_TAB;
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+        case GDK_KEY_ISO_Enter:
+            return VK_RETURN;
+        case GDK_KEY_Shift_L:
+        case GDK_KEY_Shift_R:
+            return VK_SHIFT;
+        case GDK_KEY_Control_L:
+        case GDK_KEY_Control_R:
+            return VK_CONTROL;
+        case GDK_KEY_Alt_L:
+        case GDK_KEY_Alt_R:
+        case GDK_KEY_Meta_L:
+        case GDK_KEY_Meta_R:
+        case GDK_KEY_ISO_Level3_Shift:
+            return VK_MENU;
+        case GDK_KEY_Pause:
+            return kVkPause;
+        case GDK_KEY_Caps_Lock:
+            return kVkCapital;
+        case GDK_KEY_Escape:
+            return VK_ESCAPE;
+        case GDK_KEY_space:
+        case GDK_KEY_KP_Space:
+            return VK_SPACE;
+        case GDK_KEY_Page_Up:
+        case GDK_KEY_KP_Page_Up:
+            return VK_PRIOR;
+        case GDK_KEY_Page_Down:
+        case GDK_KEY_KP_Page_Down:
+            return VK_NEXT;
+        case GDK_KEY_End:
+        case GDK_KEY_KP_End:
+            return VK_END;
+        case GDK_KEY_Home:
+        case GDK_KEY_KP_Home:
+            return VK_HOME;
+        case GDK_KEY_Left:
+        case GDK_KEY_KP_Left:
+            return VK_LEFT;
+        case GDK_KEY_Up:
+        case GDK_KEY_KP_Up:
+            return VK_UP;
+        case GDK_KEY_Right:
+        case GDK_KEY_KP_Right:
+            return VK_RIGHT;
+        case GDK_KEY_Down:
+        case GDK_KEY_KP_Down:
+            return VK_DOWN;
+        case GDK_KEY_Insert:
+        case GDK_KEY_KP_Insert:
+            return kVkInsert;
+        case GDK_KEY_Delete:
+        case GDK_KEY_KP_Delete:
+            return kVkDelete;
+        case GDK_KEY_KP_Multiply:
+            return kVkMultiply;
+        case GDK_KEY_KP_Add:
+            return kVkAdd;
+        case GDK_KEY_KP_Subtract:
+            return kVkSubtract;
+        case GDK_KEY_KP_Decimal:
+            return kVkDecimal;
+        case GDK_KEY_KP_Divide:
+            return kVkDivide;
+        case GDK_KEY_Menu:
+            return kVkApps;
+        default:
+            return 0;
+    }
+}
+
+WPARAM MouseKeysFromState(guint state) {
+    WPARAM keys = 0;
+    if (state & GDK_BUTTON1_MASK) {
+        keys |= MK_LBUTTON;
+    }
+    if (state & GDK_BUTTON2_MASK) {
+        keys |= kMkMiddle;
+    }
+    if (state & GDK_BUTTON3_MASK) {
+        keys |= MK_RBUTTON;
+    }
+    if (state & GDK_SHIFT_MASK) {
+        keys |= MK_SHIFT;
+    }
+    if (state & GDK_CONTROL_MASK) {
+        keys |= MK_CONTROL;
+    }
+    return keys;
+}
+
+MouseButton ButtonFromGdk(guint button) {
+    switch (button) {
+        case GDK_BUTTON_PRIMARY:
+            return MouseButton::Left;
+        case GDK_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        case GDK_BUTTON_SECONDARY:
+            return MouseButton::Right;
+        default:
+            return MouseButton::None;
+    }
+}
+
+KeyEvent TranslateKey(const GdkEventKey& event, DWORD time) {
+    KeyEvent key;
+    key.down = event.type == GDK_KEY_PRESS;
+    key.virtualKey = VirtualKeyFromKeyval(event.keyval);
+    key.alt = (event.state & GDK_MOD1_MASK) != 0;
+    key.shift = (event.state & GDK_SHIFT_MASK) != 0;
+    key.control = (event.state & GDK_CONTROL_MASK) != 0;
+    key.time = time;
+    if (key.down) {
+        const gunichar ch = gdk_keyval_to_unicode(event.keyval);
+        if (ch != 0) {
+            char utf8[8] = {};
+            const int n = g_unichar_to_utf8(ch, utf8);
+            key.text.assign(utf8, static_cast<size_t>(n));
+        }
+    }
+    return key;
+}
+
+}  // namespace kv::host::gtk

@@ -1,0 +1,261 @@
+# Harness for end-to-end tests: a private X server (Xvfb) with a window manager
+# (openbox), a throw-away home, the program under test, xdotool to drive it and
+# ImageMagick to look at the screen. Source it from a test script:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init "$1"                 # $1: the build directory
+#   e2e_start_display
+#   e2e_start_app "$E2E_BUILD/tests/e2e/demo/kv-e2e-demo"
+#   win=$(e2e_wait_window "$E2E_APP_PID" "Kelvora Demo")
+#   ...
+#   e2e_pass
+#
+# Everything started here is stopped by process id when the script exits.
+# Waits poll for a condition with a deadline; nothing sleeps and hopes.
+# On failure the screen and the program's output are kept in
+# $E2E_BUILD/e2e-artifacts/<test name>/.
+
+set -euo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}   # seconds any single wait may take
+E2E_PIDS=()                      # started processes, stopped in reverse order
+
+e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
+
+# e2e_init BUILD_DIR: the temporary home and the artifacts folder.
+e2e_init() {
+    E2E_BUILD=$(cd "${1:?build directory}" && pwd)
+    E2E_NAME=$(basename "${BASH_SOURCE[1]:-$0}" .sh)
+    E2E_ARTIFACTS="$E2E_BUILD/e2e-artifacts/$E2E_NAME"
+    rm -rf "$E2E_ARTIFACTS"
+    mkdir -p "$E2E_ARTIFACTS"
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kv-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'e2e_fail "interrupted"' INT TERM
+
+    export HOME="$E2E_TMP/home"
+    export XDG_CONFIG_HOME="$HOME/.config"
+    export XDG_CACHE_HOME="$HOME/.cache"
+    export XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    E2E_DESKTOP="$HOME/桌面"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$E2E_DESKTOP"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    echo 'XDG_DESKTOP_DIR="$HOME/桌面"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+    # No session or accessibility bus: nothing outside the test may answer.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    export NO_AT_BRIDGE=1
+    export GDK_BACKEND=x11
+    export WEBKIT_DISABLE_DMABUF_RENDERER=1
+    unset XDG_DESKTOP_DIR WAYLAND_DISPLAY DISPLAY
+}
+
+e2e_cleanup() {
+    local rc=$?
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        e2e_stop_pid "${E2E_PIDS[i]}"
+    done
+    E2E_PIDS=()
+    if [ -n "${E2E_TMP:-}" ] && [ -d "$E2E_TMP" ]; then
+        rm -rf "$E2E_TMP"
+    fi
+    exit "$rc"
+}
+
+# e2e_stop_pid PID: TERM, then KILL if it has not gone within two seconds.
+e2e_stop_pid() {
+    local pid=$1 n
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for ((n = 0; n < 200; n++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.01
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# e2e_fail MESSAGE: keep the evidence and end the test with status 1.
+e2e_fail() {
+    trap - INT TERM
+    e2e_log "FAIL: $*"
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "$E2E_ARTIFACTS/failure.png" 2>/dev/null || true
+        e2e_log "screen kept in $E2E_ARTIFACTS/failure.png"
+    fi
+    if [ -f "${E2E_APP_LOG:-}" ]; then
+        e2e_log "program output:"
+        sed 's/^/    /' "$E2E_APP_LOG" >&2 || true
+    fi
+    exit 1
+}
+
+e2e_pass() {
+    e2e_log "passed"
+    exit 0
+}
+
+# e2e_wait_until DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
+e2e_wait_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for $what"
+        sleep 0.02
+    done
+}
+
+e2e_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# e2e_start_display [WIDTHxHEIGHT] [--no-wm]: Xvfb on a display number it
+# picks itself, then openbox with a configuration that binds no keys (so that
+# Alt+Space reaches the program) and only focuses and raises on a click.
+e2e_start_display() {
+    local size=${1:-1280x1024} wm=yes
+    [ "${2:-}" = "--no-wm" ] && wm=no
+    local fifo="$E2E_TMP/displayfd"
+    : >"$fifo"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+        3>"$fifo" >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_until "Xvfb to choose a display" grep -q '[0-9]' "$fifo"
+    export DISPLAY=":$(tr -dc '0-9' <"$fifo")"
+    e2e_wait_until "the X server on $DISPLAY" xprop -root _NET_NOTHING
+    e2e_log "X server on $DISPLAY"
+    [ $wm = yes ] || return 0
+
+    cat >"$E2E_TMP/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <dragThreshold>3</dragThreshold>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+EOF
+    openbox --config-file "$E2E_TMP/openbox.xml" >"$E2E_ARTIFACTS/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_until "openbox to manage the screen" e2e_wm_running
+}
+
+# e2e_start_app PROGRAM [ARGS...]: starts the program under test in the
+# temporary home; its output goes to $E2E_APP_LOG. Sets E2E_APP_PID.
+e2e_start_app() {
+    E2E_APP_LOG="$E2E_ARTIFACTS/app.log"
+    (cd "$HOME" && exec "$@") >"$E2E_APP_LOG" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=("$E2E_APP_PID")
+}
+
+# e2e_app_windows PID [NAME]: the program's visible top-level windows, found by
+# the process id GTK records on them (and by title when NAME is given).
+e2e_app_windows() {
+    local pid=$1 name=${2:-}
+    if [ -n "$name" ]; then
+        xdotool search --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null
+    else
+        xdotool search --onlyvisible --pid "$pid" 2>/dev/null
+    fi
+}
+
+# e2e_wait_window PID [NAME]: waits until the program shows a window and
+# prints its id. Fails at once if the program has ended.
+e2e_wait_window() {
+    local pid=$1 name=${2:-} ids
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before showing ${name:-a window}"
+        ids=$(e2e_app_windows "$pid" "$name" || true)
+        if [ -n "$ids" ]; then
+            echo "$ids" | head -n 1
+            return 0
+        fi
+        [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for window ${name:-of $pid}"
+        sleep 0.02
+    done
+}
+
+# e2e_geometry WINDOW: sets WX WY WW WH, the window's place on the screen.
+e2e_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || e2e_fail "window $1 is gone"
+    WX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WW=$(awk '/Width:/ {print $2}' <<<"$info")
+    WH=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# e2e_map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.
+e2e_map_state() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $3}'
+}
+
+e2e_window_is() { [ "$(e2e_map_state "$1")" = "$2" ]; }
+
+# e2e_net_wm_state WINDOW: the window manager's state atoms of the window.
+e2e_net_wm_state() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= //p'
+}
+
+e2e_has_wm_state() { e2e_net_wm_state "$1" | grep -q "$2"; }
+
+# e2e_screenshot FILE: the whole screen, kept with the artifacts.
+e2e_screenshot() {
+    local file="$E2E_ARTIFACTS/$1"
+    import -window root "$file" 2>/dev/null || e2e_fail "cannot take a screenshot"
+    echo "$file"
+}
+
+# e2e_pixel IMAGE X Y: the pixel's colour as RRGGBB.
+e2e_pixel() {
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info: 2>/dev/null | cut -c1-6 | tr 'a-f' 'A-F'
+}
+
+# e2e_screen_pixel X Y: the colour on the screen now, as RRGGBB.
+e2e_screen_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage "$E2E_TMP/pixel.png" 2>/dev/null || return 1
+    e2e_pixel "$E2E_TMP/pixel.png" 0 0
+}
+
+e2e_screen_pixel_is() { [ "$(e2e_screen_pixel "$1" "$2")" = "$3" ]; }
+
+e2e_screen_pixel_is_not() {
+    local p
+    p=$(e2e_screen_pixel "$1" "$2") || return 1
+    [ "$p" != "$3" ]
+}
+
+# e2e_wait_pixel X Y RRGGBB: waits until the screen shows that colour there.
+e2e_wait_pixel() {
+    e2e_wait_until "colour $3 at ($1, $2)" e2e_screen_pixel_is "$1" "$2" "$3"
+}
+
+# e2e_wait_output TEXT: waits until the program's output holds TEXT.
+e2e_wait_output() {
+    e2e_wait_until "\"$1\" in the program's output" grep -qF -- "$1" "$E2E_APP_LOG"
+}
+
+# e2e_expect DESCRIPTION COMMAND...: fails the test unless COMMAND succeeds.
+e2e_expect() {
+    local what=$1
+    shift
+    "$@" || e2e_fail "$what"
+}
