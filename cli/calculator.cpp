@@ -1,5 +1,6 @@
 #include "cli/calculator.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
