@@ -1,0 +1,31 @@
+# Redraws every scene of res/art and compares the result with the committed
+# picture, so that a scene changed without running tools/draw-artwork (or a
+# picture edited by hand) is caught.
+#   cmake -DRENDERER=... -DSOURCE_DIR=... -DWORK_DIR=... -P artwork_is_current.cmake
+file(GLOB scenes ${SOURCE_DIR}/res/art/*.scene)
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(stale "")
+foreach(scene ${scenes})
+    get_filename_component(name ${scene} NAME_WE)
+    if(name STREQUAL "icon")
+        set(committed res/icon.ico)
+    elseif(name STREQUAL "cursor")
+        set(committed res/cursor.cur)
+    else()
+        set(committed res/bitmaps/${name}.bmp)
+    endif()
+    get_filename_component(extension ${committed} LAST_EXT)
+    set(drawn ${WORK_DIR}/${name}${extension})
+    execute_process(COMMAND ${RENDERER} ${scene} ${drawn} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "render-scene failed on ${scene}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${drawn} ${SOURCE_DIR}/${committed}
+                    RESULT_VARIABLE differs)
+    if(differs)
+        list(APPEND stale ${committed})
+    endif()
+endforeach()
+if(stale)
+    message(FATAL_ERROR "not drawn from their scenes (run tools/draw-artwork): ${stale}")
+endif()
