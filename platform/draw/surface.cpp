@@ -1,0 +1,102 @@
+#include "platform/draw/surface.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/draw/internal/dc_state.h"
+#include "platform/draw/rect_ops.h"
+
+namespace kv::draw {
+
+Surface::Surface(int width, int height) {
+    Allocate(width, height);
+}
+
+Surface::~Surface() {
+    cairo_surface_destroy(surface_);
+}
+
+void Surface::Allocate(int width, int height) {
+    if (surface_) {
+        cairo_surface_destroy(surface_);
+    }
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        // Too large to allocate: keep an empty surface rather than a broken one.
+        cairo_surface_destroy(surface_);
+        width_ = height_ = 0;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 0);
+    }
+    if (unsigned char* data = cairo_image_surface_get_data(surface_)) {
+        std::memset(data, 0, static_cast<size_t>(Stride()) * static_cast<size_t>(height_));
+    }
+    cairo_surface_mark_dirty(surface_);
+    damage_ = RECT{};
+}
+
+void Surface::Resize(int width, int height) {
+    Allocate(width, height);
+}
+
+std::uint32_t* Surface::Data() {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+const std::uint32_t* Surface::Data() const {
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+int Surface::Stride() const {
+    return cairo_image_surface_get_stride(surface_);
+}
+
+COLORREF Surface::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return CLR_INVALID;
+    }
+    const auto* row = reinterpret_cast<const BYTE*>(Data()) + static_cast<ptrdiff_t>(y) * Stride();
+    return FromPixel(reinterpret_cast<const std::uint32_t*>(row)[x]);
+}
+
+void Surface::SetPixel(int x, int y, COLORREF color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    *PixelAt(*this, x, y) = ToPixel(color);
+    cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+    AddDamage(RECT{x, y, x + 1, y + 1});
+}
+
+void Surface::Fill(COLORREF color) {
+    std::uint32_t p = ToPixel(color);
+    for (int y = 0; y < height_; ++y) {
+        std::fill_n(PixelAt(*this, 0, y), width_, p);
+    }
+    cairo_surface_mark_dirty(surface_);
+    AddDamage(RECT{0, 0, width_, height_});
+}
+
+RECT Surface::TakeDamage() {
+    RECT d = damage_;
+    damage_ = RECT{};
+    return d;
+}
+
+void Surface::AddDamage(const RECT& rc) {
+    RECT bounds{0, 0, width_, height_};
+    RECT cut;
+    if (!IntersectRect(&cut, &rc, &bounds)) {
+        return;
+    }
+    if (IsRectEmpty(&damage_)) {
+        damage_ = cut;
+    } else {
+        UnionRect(&damage_, &damage_, &cut);
+    }
+}
+
+}  // namespace kv::draw
