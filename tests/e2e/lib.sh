@@ -229,6 +229,40 @@ e2e_pixel() {
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: 2>/dev/null | cut -c1-6 | tr 'a-f' 'A-F'
 }
 
+# e2e_pixels IMAGE X1 Y1 [X2 Y2 ...]: the colours of several pixels, one
+# RRGGBB word each, in the order asked.
+e2e_pixels() {
+    local image=$1 format=""
+    shift
+    while [ $# -ge 2 ]; do
+        format+="%[hex:u.p{$1,$2}] "
+        shift 2
+    done
+    convert "$image" -format "$format" info: 2>/dev/null |
+        tr ' ' '\n' | grep . | cut -c1-6 | tr 'a-f\n' 'A-F '
+}
+
+# e2e_crop IMAGE WIDTHxHEIGHT+X+Y OUT: cuts a part of a screenshot out.
+e2e_crop() {
+    convert "$1" -crop "$2" +repage "$3" || e2e_fail "cannot crop $1"
+}
+
+# e2e_same_image A B: true when the two pictures are equal pixel for pixel.
+e2e_same_image() {
+    local differing
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [ "$differing" = "0" ]
+}
+
+# e2e_require_program FILE: the test's program must have been built; when it
+# was not (a part of the layer it needs is missing), the test is skipped.
+e2e_require_program() {
+    if [ ! -x "$1" ]; then
+        e2e_log "SKIP: $1 was not built"
+        exit 77
+    fi
+}
+
 # e2e_screen_pixel X Y: the colour on the screen now, as RRGGBB.
 e2e_screen_pixel() {
     import -window root -crop "1x1+$1+$2" +repage "$E2E_TMP/pixel.png" 2>/dev/null || return 1
