@@ -139,12 +139,40 @@ LRESULT FrameProc(HWND frame, UINT msg, WPARAM wParam, LPARAM lParam) {
                          TRUE);
             return 0;
         }
+        case WM_MOVE:
+            KV_DEMO_LOG("move %d %d", GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            return 0;
         case WM_ERASEBKGND: {
             RECT client;
             GetClientRect(frame, &client);
             FillRect(reinterpret_cast<HDC>(wParam), &client, g_clientBrush);
             return TRUE;
         }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(frame, &ps);
+            HBRUSH zone = CreateSolidBrush(kCaptureZoneColour);
+            FillRect(dc, &kCaptureZone, zone);
+            DeleteObject(zone);
+            EndPaint(frame, &ps);
+            return 0;
+        }
+        case WM_MOUSEMOVE: {
+            const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (GetCapture() != frame) {
+                if (PtInRect(&kCaptureZone, p)) {
+                    SetCapture(frame);
+                    KV_DEMO_LOG("capture taken");
+                }
+            } else {
+                KV_DEMO_LOG("captured move %d %d", static_cast<int>(p.x), static_cast<int>(p.y));
+                if (p.x > kWidth + 100) {
+                    ReleaseCapture();
+                }
+            }
+            return 0;
+        }
+        case WM_CAPTURECHANGED: KV_DEMO_LOG("capture lost"); return 0;
         case WM_CTLCOLORSTATIC: {
             HDC dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, RGB(0, 0, 0));

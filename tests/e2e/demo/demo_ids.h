@@ -24,4 +24,9 @@ constexpr COLORREF kClientColour = RGB(242, 247, 253);
 constexpr const char* kSongText = "福利彩票双色球七乐彩";
 constexpr RECT kSongTextRect{20, 80, 300, 100};  // client pixels
 
+// Moving the pointer onto this box (client pixels) takes the mouse capture;
+// moving it 100 pixels beyond the window's right edge lets it go.
+constexpr RECT kCaptureZone{300, 150, 420, 230};
+constexpr COLORREF kCaptureZoneColour = RGB(255, 200, 0);
+
 }  // namespace kv::demo
