@@ -1,0 +1,3 @@
+#include "skin/skin_font.h"
+
+CFont g_skinFont;

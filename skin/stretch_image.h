@@ -1,0 +1,46 @@
+// A skin bitmap cut along one axis into a first, a middle and a last piece,
+// so that it can fill a rectangle of any size: the end pieces keep their size
+// at their ends, the middle piece is tiled between them, and the composed
+// strip is then stretched across the other axis to the rectangle's thickness.
+#pragma once
+
+#include "platform/draw/afx_gdi.h"
+#include "platform/wnd/user.h"
+
+class DBStretchImage {
+public:
+    DBStretchImage() = default;
+    virtual ~DBStretchImage();
+
+    DBStretchImage(const DBStretchImage&) = delete;
+    DBStretchImage& operator=(const DBStretchImage&) = delete;
+
+    // A bitmap that does not load leaves the pieces as they were.
+    void Load(UINT nBitmapId, int nSplitStart, int nSplitEnd, BOOL bHorizontal);
+    // The caller keeps hBitmap; the pieces are copies.
+    void SetBitmap(HBITMAP hBitmap, int nSplitStart, int nSplitEnd, BOOL bHorizontal);
+
+    void Draw(CDC* pDC, int x, int y, int cx, int cy);
+
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+
+protected:
+    void Split(HBITMAP hSource);
+
+    BOOL m_bHorizontal = TRUE;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    CBitmap m_bmpMiddle;
+    CBitmap m_bmpFirst;
+    CBitmap m_bmpLast;
+    int m_nSplitStart = 0;
+    int m_nSplitEnd = 0;
+
+private:
+    void DeletePieces();
+    // Lays the pieces out along a strip of `length` pixels; draw(piece, pos,
+    // extent) puts one piece at `pos` with `extent` pixels along the strip.
+    template <typename DrawPiece>
+    void Compose(int length, DrawPiece draw);
+};
