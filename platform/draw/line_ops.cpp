@@ -50,8 +50,9 @@ POINT ToSurface(const DrawTarget& t, POINT p) {
     return POINT{t.X(p.x), t.Y(p.y)};
 }
 
-// Fills the pixels whose centres lie inside the polygon (alternate rule), in
-// surface coordinates.
+// Fills the interior (alternate rule) the platform's way: a pixel belongs
+// when its top-left corner lies inside, so left and top edges are filled
+// and right and bottom edges are not. Surface coordinates.
 void FillPolygon(DrawTarget& t, const std::vector<POINT>& pts, COLORREF color) {
     LONG minY = pts[0].y, maxY = pts[0].y;
     for (const POINT& p : pts) {
@@ -59,7 +60,6 @@ void FillPolygon(DrawTarget& t, const std::vector<POINT>& pts, COLORREF color) {
     }
     std::vector<double> xs;
     for (LONG y = minY; y < maxY; ++y) {
-        double yc = y + 0.5;
         xs.clear();
         for (size_t i = 0; i < pts.size(); ++i) {
             POINT a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -69,15 +69,15 @@ void FillPolygon(DrawTarget& t, const std::vector<POINT>& pts, COLORREF color) {
             if (a.y > b.y) {
                 std::swap(a, b);
             }
-            if (yc < a.y || yc >= b.y) {
+            if (y < a.y || y >= b.y) {
                 continue;
             }
-            xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            auto x0 = static_cast<LONG>(std::ceil(xs[i] - 0.5));
-            auto x1 = static_cast<LONG>(std::ceil(xs[i + 1] - 0.5));
+            auto x0 = static_cast<LONG>(std::ceil(xs[i]));
+            auto x1 = static_cast<LONG>(std::ceil(xs[i + 1]));
             if (x0 < x1) {
                 t.FillSpan(y, x0, x1, color);
             }

@@ -19,7 +19,8 @@ BOOL DrawEdge(HDC dc, LPRECT rc, UINT edge, UINT flags);
 // the current position.
 BOOL LineTo(HDC dc, int x, int y);
 BOOL Polyline(HDC dc, const POINT* points, int count);
-// The interior (alternate rule, pixel centres) in the brush, then the closed
+// The interior (alternate rule; left and top edges in, right and bottom
+// edges out) in the brush, then the closed
 // outline in the pen.
 BOOL Polygon(HDC dc, const POINT* points, int count);
 // Interior in the brush, outline left .. right - 1, top .. bottom - 1 in the pen.
