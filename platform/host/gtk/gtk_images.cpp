@@ -3,32 +3,26 @@
 namespace kv::host::gtk {
 namespace {
 
-const char* CursorName(StandardCursor cursor) {
+struct NamedCursor {
+    const char* name;      // in the desktop's cursor theme
+    GdkCursorType legacy;  // in the X cursor font, when there is no theme
+};
+
+NamedCursor CursorNames(StandardCursor cursor) {
     switch (cursor) {
-        case StandardCursor::Arrow:
-            return "default";
-        case StandardCursor::IBeam:
-            return "text";
-        case StandardCursor::Wait:
-            return "wait";
-        case StandardCursor::Cross:
-            return "crosshair";
-        case StandardCursor::Hand:
-            return "pointer";
-        case StandardCursor::SizeAll:
-            return "move";
-        case StandardCursor::SizeWE:
-            return "ew-resize";
-        case StandardCursor::SizeNS:
-            return "ns-resize";
-        case StandardCursor::SizeNWSE:
-            return "nwse-resize";
-        case StandardCursor::SizeNESW:
-            return "nesw-resize";
-        case StandardCursor::No:
-            return "not-allowed";
+        case StandardCursor::Arrow: return {"default", GDK_LEFT_PTR};
+        case StandardCursor::IBeam: return {"text", GDK_XTERM};
+        case StandardCursor::Wait: return {"wait", GDK_WATCH};
+        case StandardCursor::Cross: return {"crosshair", GDK_CROSSHAIR};
+        case StandardCursor::Hand: return {"pointer", GDK_HAND2};
+        case StandardCursor::SizeAll: return {"move", GDK_FLEUR};
+        case StandardCursor::SizeWE: return {"ew-resize", GDK_SB_H_DOUBLE_ARROW};
+        case StandardCursor::SizeNS: return {"ns-resize", GDK_SB_V_DOUBLE_ARROW};
+        case StandardCursor::SizeNWSE: return {"nwse-resize", GDK_BOTTOM_RIGHT_CORNER};
+        case StandardCursor::SizeNESW: return {"nesw-resize", GDK_BOTTOM_LEFT_CORNER};
+        case StandardCursor::No: return {"not-allowed", GDK_X_CURSOR};
     }
-    return "default";
+    return {"default", GDK_LEFT_PTR};
 }
 
 }  // namespace
@@ -70,11 +64,9 @@ GdkCursor* CursorFromShape(GdkDisplay* display, const CursorShape& shape) {
             }
         }
     }
-    GdkCursor* cursor = gdk_cursor_new_from_name(display, CursorName(shape.standard));
-    if (cursor == nullptr) {
-        cursor = gdk_cursor_new_for_display(display, GDK_LEFT_PTR);
-    }
-    return cursor;
+    const NamedCursor named = CursorNames(shape.standard);
+    GdkCursor* cursor = gdk_cursor_new_from_name(display, named.name);
+    return cursor != nullptr ? cursor : gdk_cursor_new_for_display(display, named.legacy);
 }
 
 }  // namespace kv::host::gtk
