@@ -85,19 +85,6 @@ constexpr UINT SWP_NOSENDCHANGING = 0x0400;
 constexpr UINT SWP_DEFERERASE = 0x2000;
 constexpr UINT SWP_ASYNCWINDOWPOS = 0x4000;
 
-// WM_SETCURSOR / cursors. System cursors are identified by these numbers.
-#define IDC_ARROW MAKEINTRESOURCE(32512)
-#define IDC_IBEAM MAKEINTRESOURCE(32513)
-#define IDC_WAIT MAKEINTRESOURCE(32514)
-#define IDC_CROSS MAKEINTRESOURCE(32515)
-#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
-#define IDC_SIZENESW MAKEINTRESOURCE(32643)
-#define IDC_SIZEWE MAKEINTRESOURCE(32644)
-#define IDC_SIZENS MAKEINTRESOURCE(32645)
-#define IDC_SIZEALL MAKEINTRESOURCE(32646)
-#define IDC_NO MAKEINTRESOURCE(32648)
-#define IDC_HAND MAKEINTRESOURCE(32649)
-
 // Messages beyond those in constants.h.
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_STYLECHANGING = 0x007C;
@@ -402,8 +389,6 @@ HWND GetForegroundWindow();
 BOOL GetCursorPos(LPPOINT point);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
-// System cursors (IDC_*) with a null instance; otherwise a cursor resource.
-HCURSOR LoadCursor(HINSTANCE instance, LPCTSTR name);
 SHORT GetKeyState(int virtualKey);
 SHORT GetAsyncKeyState(int virtualKey);
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);

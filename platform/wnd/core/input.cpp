@@ -1,0 +1,678 @@
+// Input routing: raw pointer and key events from the host become mouse and
+// keyboard messages when they are taken from the queue. Also mouse capture,
+// keyboard focus, activation and the cursor.
+#include <cstdlib>
+
+#include "platform/draw/gdi.h"
+#include "platform/wnd/core/state.h"
+
+namespace kv::wnd {
+
+namespace {
+
+constexpr DWORD kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 2;
+
+bool IsDisabledPath(Window* w) {
+    for (; w; w = w->parent) {
+        if (w->style & WS_DISABLED) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Excluded(Window* w, const std::vector<Window*>& excluded) {
+    for (Window* e : excluded) {
+        if (e == w) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InShape(Window* w, POINT screen) {
+    POINT o = WindowOriginOnScreen(w);
+    RECT r{o.x, o.y, o.x + Width(w->rect), o.y + Height(w->rect)};
+    if (!PtInRect(&r, screen)) {
+        return false;
+    }
+    return !w->region || PtInRegion(w->region, screen.x - o.x, screen.y - o.y);
+}
+
+Window* Deepest(Window* w, POINT screen, const std::vector<Window*>& excluded) {
+    if (!(w->style & WS_VISIBLE) || !InShape(w, screen) || Excluded(w, excluded)) {
+        return nullptr;
+    }
+    POINT c = ClientOriginOnScreen(w);
+    RECT client{c.x, c.y, c.x + Width(w->client), c.y + Height(w->client)};
+    if (PtInRect(&client, screen)) {
+        for (Window* child : w->children) {
+            if (Window* hit = Deepest(child, screen, excluded)) {
+                return hit;
+            }
+        }
+    }
+    return w;
+}
+
+void UpdateMouseKeys(const kv::host::PointerEvent& ev) {
+    State& s = S();
+    int vk = ev.button == kv::host::MouseButton::Left     ? VK_LBUTTON
+             : ev.button == kv::host::MouseButton::Right  ? VK_RBUTTON
+             : ev.button == kv::host::MouseButton::Middle ? VK_MBUTTON
+                                                          : 0;
+    if (vk && ev.type == kv::host::PointerEvent::Type::Down) {
+        s.keys[static_cast<size_t>(vk)] |= 0x80;
+    } else if (vk && ev.type == kv::host::PointerEvent::Type::Up) {
+        s.keys[static_cast<size_t>(vk)] &= static_cast<BYTE>(~0x80);
+    }
+    auto setKey = [&](UINT key, bool down) {
+        if (down) {
+            s.keys[key] |= 0x80;
+        } else {
+            s.keys[key] &= static_cast<BYTE>(~0x80);
+        }
+    };
+    setKey(VK_SHIFT, (ev.keys & MK_SHIFT) != 0);
+    setKey(VK_CONTROL, (ev.keys & MK_CONTROL) != 0);
+}
+
+WPARAM MouseKeys() {
+    State& s = S();
+    WPARAM k = 0;
+    if (s.keys[VK_LBUTTON] & 0x80) {
+        k |= MK_LBUTTON;
+    }
+    if (s.keys[VK_RBUTTON] & 0x80) {
+        k |= MK_RBUTTON;
+    }
+    if (s.keys[VK_MBUTTON] & 0x80) {
+        k |= MK_MBUTTON;
+    }
+    if (s.keys[VK_SHIFT] & 0x80) {
+        k |= MK_SHIFT;
+    }
+    if (s.keys[VK_CONTROL] & 0x80) {
+        k |= MK_CONTROL;
+    }
+    return k;
+}
+
+void PushRouted(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt, DWORD time,
+                std::string text = {}) {
+    QueuedMessage q;
+    q.msg.hwnd = hwnd;
+    q.msg.message = msg;
+    q.msg.wParam = wParam;
+    q.msg.lParam = lParam;
+    q.msg.pt = pt;
+    q.msg.time = time;
+    q.text = std::move(text);
+    S().routedInput.push_back(std::move(q));
+}
+
+void EndLeaveTracking(HWND newTarget) {
+    State& s = S();
+    if (s.trackLeave && s.trackLeave != newTarget) {
+        HWND h = s.trackLeave;
+        s.trackLeave = nullptr;
+        PostMessage(h, WM_MOUSELEAVE, 0, 0);
+    }
+}
+
+UINT ButtonMessage(kv::host::MouseButton b, bool down, bool client) {
+    using B = kv::host::MouseButton;
+    if (client) {
+        if (b == B::Left) {
+            return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        }
+        if (b == B::Right) {
+            return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        }
+        return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    }
+    if (b == B::Left) {
+        return down ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP;
+    }
+    if (b == B::Right) {
+        return down ? WM_NCRBUTTONDOWN : WM_NCRBUTTONUP;
+    }
+    return 0;
+}
+
+void RoutePointer(const RawInput& raw) {
+    State& s = S();
+    const kv::host::PointerEvent& ev = raw.pointer;
+    using T = kv::host::PointerEvent::Type;
+    s.cursor = ev.screen;
+    UpdateMouseKeys(ev);
+    POINT pt = ev.screen;
+
+    Window* target = FromHandle(s.capture);
+    LRESULT hit = HTCLIENT;
+    if (!target) {
+        if (ev.type == T::Leave) {
+            EndLeaveTracking(nullptr);
+            s.lastPointerTarget = nullptr;
+            return;
+        }
+        Window* top = WindowForNative(raw.window);
+        std::vector<Window*> excluded;
+        for (;;) {
+            target = top ? Deepest(top, pt, excluded) : FromHandle(WindowFromPoint(pt));
+            if (!target) {
+                break;
+            }
+            if (IsDisabledPath(target)) {
+                // Disabled windows take no mouse input; the click is lost.
+                EndLeaveTracking(nullptr);
+                return;
+            }
+            hit = Send(target, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
+            if (!target->alive) {
+                return;
+            }
+            if (hit != HTTRANSPARENT) {
+                break;
+            }
+            excluded.push_back(target);
+            if (!top) {
+                target = nullptr;
+                break;
+            }
+        }
+        if (!target) {
+            EndLeaveTracking(nullptr);
+            return;
+        }
+    }
+    if (ev.type == T::Leave) {
+        return;
+    }
+    EndLeaveTracking(target->hwnd);
+    s.lastPointerTarget = target->hwnd;
+
+    bool down = ev.type == T::Down;
+    bool client = hit == HTCLIENT;
+    UINT msg = ev.type == T::Move ? (client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE)
+                                  : ButtonMessage(ev.button, down, client);
+    if (!msg) {
+        return;
+    }
+    if (!s.capture) {
+        Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target->hwnd),
+             MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
+        if (!target->alive) {
+            return;
+        }
+    }
+    if (down) {
+        Window* tl = TopLevelOf(target);
+        if (tl->top && tl->top->kind == kv::host::WindowKind::Normal && s.active != tl->hwnd) {
+            LRESULT ma = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(tl->hwnd),
+                              MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
+            if (ma != MA_NOACTIVATE && ma != MA_NOACTIVATEANDEAT) {
+                ActivateTopLevel(tl, WA_CLICKACTIVE, true);
+            }
+            if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT || !target->alive) {
+                return;
+            }
+        }
+        if (client && (target->cls->style & CS_DBLCLKS) && s.lastDownWindow == target->hwnd &&
+            s.lastDownMessage == msg && ev.time - s.lastDownTime <= kDoubleClickMs &&
+            std::abs(pt.x - s.lastDownPoint.x) <= kDoubleClickSlop &&
+            std::abs(pt.y - s.lastDownPoint.y) <= kDoubleClickSlop) {
+            s.lastDownWindow = nullptr;
+            msg += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+        } else {
+            s.lastDownWindow = target->hwnd;
+            s.lastDownMessage = msg;
+            s.lastDownTime = ev.time;
+            s.lastDownPoint = pt;
+        }
+    }
+    WPARAM wParam;
+    LPARAM lParam;
+    if (client) {
+        POINT c = ClientOriginOnScreen(target);
+        wParam = MouseKeys();
+        lParam = MAKEPOINTLPARAM(pt.x - c.x, pt.y - c.y);
+    } else {
+        wParam = static_cast<WPARAM>(hit);
+        lParam = MAKEPOINTLPARAM(pt.x, pt.y);
+    }
+    PushRouted(target->hwnd, msg, wParam, lParam, pt, ev.time);
+}
+
+std::string CharForSysKey(UINT vk) {
+    if (vk == VK_SPACE) {
+        return " ";
+    }
+    if (vk >= 'A' && vk <= 'Z') {
+        return std::string(1, static_cast<char>(vk - 'A' + 'a'));
+    }
+    if (vk >= '0' && vk <= '9') {
+        return std::string(1, static_cast<char>(vk));
+    }
+    return {};
+}
+
+void RouteKey(const RawInput& raw) {
+    State& s = S();
+    const kv::host::KeyEvent& ev = raw.key;
+    auto setKey = [&](UINT key, bool isDown) {
+        if (key >= 256) {
+            return;
+        }
+        if (isDown) {
+            s.keys[key] |= 0x80;
+        } else {
+            s.keys[key] &= static_cast<BYTE>(~0x80);
+        }
+    };
+    setKey(VK_MENU, ev.alt);
+    setKey(VK_SHIFT, ev.shift);
+    setKey(VK_CONTROL, ev.control);
+    if (ev.down && ev.virtualKey < 256 && !(s.keys[ev.virtualKey] & 0x80)) {
+        s.keys[ev.virtualKey] ^= 0x01;  // toggle state
+    }
+    setKey(ev.virtualKey, ev.down);
+
+    Window* target = FromHandle(s.focus);
+    if (!target) {
+        target = FromHandle(s.active);
+    }
+    if (!target || IsDisabledPath(target)) {
+        return;
+    }
+    bool sys = (ev.alt && !ev.control) || ev.virtualKey == VK_F10 || ev.virtualKey == VK_MENU;
+    UINT msg = ev.down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM lParam = 1;
+    if (ev.alt) {
+        lParam |= KF_ALTDOWN_LPARAM;
+    }
+    if (!ev.down) {
+        lParam |= static_cast<LPARAM>(0xC0000000u);
+    }
+    std::string text;
+    if (ev.down) {
+        text = ev.text;
+        if (sys && text.empty()) {
+            text = CharForSysKey(ev.virtualKey);
+        }
+    }
+    PushRouted(target->hwnd, msg, ev.virtualKey, lParam, s.cursor, ev.time, std::move(text));
+}
+
+kv::host::CursorShape ShapeFor(HCURSOR cursor) {
+    using C = kv::host::StandardCursor;
+    kv::host::CursorShape shape;
+    static thread_local kv::host::Image image;
+    if (!cursor) {
+        return shape;
+    }
+    if (const kv::draw::IconPixels* px = kv::draw::IconImage(cursor)) {
+        image.width = px->width;
+        image.height = px->height;
+        image.pixels = px->argb;
+        shape.image = &image;
+        shape.hotSpot = kv::draw::CursorHotSpot(cursor);
+        return shape;
+    }
+    switch (kv::draw::SystemImageId(cursor)) {
+        case 32513:
+            shape.standard = C::IBeam;
+            break;
+        case 32514:
+            shape.standard = C::Wait;
+            break;
+        case 32515:
+            shape.standard = C::Cross;
+            break;
+        case 32642:
+            shape.standard = C::SizeNWSE;
+            break;
+        case 32643:
+            shape.standard = C::SizeNESW;
+            break;
+        case 32644:
+            shape.standard = C::SizeWE;
+            break;
+        case 32645:
+            shape.standard = C::SizeNS;
+            break;
+        case 32646:
+            shape.standard = C::SizeAll;
+            break;
+        case 32648:
+            shape.standard = C::No;
+            break;
+        case 32649:
+            shape.standard = C::Hand;
+            break;
+        default:
+            shape.standard = C::Arrow;
+            break;
+    }
+    return shape;
+}
+
+void SendFocusChange(HWND old, HWND now) {
+    if (Window* o = FromHandle(old)) {
+        Send(o, WM_KILLFOCUS, reinterpret_cast<WPARAM>(now), 0);
+    }
+    if (Window* n = FromHandle(now); n && S().focus == now) {
+        Send(n, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    }
+}
+
+}  // namespace
+
+void EnqueueRawInput(RawInput input) {
+    S().rawInput.push_back(std::move(input));
+}
+
+bool RouteNextInput() {
+    State& s = S();
+    if (s.rawInput.empty()) {
+        return false;
+    }
+    RawInput raw = std::move(s.rawInput.front());
+    s.rawInput.pop_front();
+    if (raw.kind == RawInput::Kind::Pointer) {
+        RoutePointer(raw);
+    } else {
+        RouteKey(raw);
+    }
+    return true;
+}
+
+Window* WindowAtScreenPoint(Window* top, POINT screen) {
+    return top ? Deepest(top, screen, {}) : nullptr;
+}
+
+void ReleaseCaptureTo(HWND gainer) {
+    State& s = S();
+    HWND old = s.capture;
+    if (!old || old == gainer) {
+        return;
+    }
+    s.capture = nullptr;
+    if (kv::host::Host* h = Host()) {
+        h->UngrabPointer();
+    }
+    if (Window* o = FromHandle(old)) {
+        Send(o, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(gainer));
+    }
+}
+
+void ActivateTopLevel(Window* w, WORD how, bool tellHost) {
+    State& s = S();
+    if (!w || !w->alive) {
+        return;
+    }
+    HWND old = s.active;
+    if (old == w->hwnd) {
+        if (tellHost && w->top && w->top->native && w->top->nativeShown) {
+            w->top->native->Activate();
+        }
+        return;
+    }
+    s.active = w->hwnd;
+    if (Window* o = FromHandle(old)) {
+        Send(o, WM_NCACTIVATE, FALSE, 0);
+        Send(o, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, (o->style & WS_MINIMIZE) ? 1 : 0),
+             reinterpret_cast<LPARAM>(w->hwnd));
+    }
+    if (!w->alive || s.active != w->hwnd) {
+        return;
+    }
+    Send(w, WM_NCACTIVATE, TRUE, 0);
+    Send(w, WM_ACTIVATE, MAKEWPARAM(how, (w->style & WS_MINIMIZE) ? 1 : 0),
+         reinterpret_cast<LPARAM>(old));
+    // A window not shown yet is activated by the host when it appears.
+    if (tellHost && w->alive && w->top && w->top->native && w->top->nativeShown) {
+        w->top->native->Activate();
+    }
+}
+
+void DeactivateAll() {
+    State& s = S();
+    HWND old = s.active;
+    if (!old) {
+        return;
+    }
+    s.active = nullptr;
+    Window* o = FromHandle(old);
+    if (!o) {
+        return;
+    }
+    Send(o, WM_NCACTIVATE, FALSE, 0);
+    Send(o, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, (o->style & WS_MINIMIZE) ? 1 : 0), 0);
+    if (Window* f = FromHandle(s.focus); f && o->alive && IsDescendant(o, f)) {
+        HWND was = s.focus;
+        s.focus = nullptr;
+        SendFocusChange(was, nullptr);
+    }
+}
+
+void ForgetWindowInput(Window* w) {
+    State& s = S();
+    if (Window* c = FromHandle(s.capture); c && IsDescendant(w, c)) {
+        ReleaseCaptureTo(nullptr);
+    }
+    if (Window* f = FromHandle(s.focus); f && IsDescendant(w, f)) {
+        HWND was = s.focus;
+        s.focus = w->parent ? w->parent->hwnd : nullptr;
+        SendFocusChange(was, s.focus);
+    }
+    if (s.active == w->hwnd) {
+        if (w->owner && w->owner->alive && (w->owner->style & WS_VISIBLE) &&
+            !(w->owner->style & WS_DISABLED)) {
+            ActivateTopLevel(w->owner, WA_ACTIVE, true);
+        } else {
+            DeactivateAll();
+        }
+    }
+    auto clear = [&](HWND& h) {
+        if (Window* x = FromHandle(h); x && IsDescendant(w, x)) {
+            h = nullptr;
+        }
+    };
+    clear(s.trackLeave);
+    clear(s.lastPointerTarget);
+    clear(s.lastDownWindow);
+}
+
+void SetCursorShape(HCURSOR cursor) {
+    State& s = S();
+    s.cursorShape = cursor;
+    Window* over = FromHandle(s.capture);
+    if (!over) {
+        over = FromHandle(s.lastPointerTarget);
+    }
+    Window* top = over ? TopLevelOf(over) : nullptr;
+    if (top && top->top && top->top->native) {
+        top->top->native->SetCursor(ShapeFor(cursor));
+    }
+}
+
+}  // namespace kv::wnd
+
+using namespace kv::wnd;
+
+HWND SetCapture(HWND hwnd) {
+    State& s = S();
+    Window* w = FromHandle(hwnd);
+    HWND old = s.capture;
+    if (!w || old == hwnd) {
+        return old;
+    }
+    s.capture = hwnd;
+    Window* top = TopLevelOf(w);
+    if (kv::host::Host* h = Host(); h && top->top && top->top->native) {
+        h->GrabPointer(*top->top->native);
+    }
+    if (Window* o = FromHandle(old)) {
+        Send(o, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+    }
+    return old;
+}
+
+BOOL ReleaseCapture() {
+    ReleaseCaptureTo(nullptr);
+    return TRUE;
+}
+
+HWND GetCapture() {
+    return S().capture;
+}
+
+HWND SetFocus(HWND hwnd) {
+    State& s = S();
+    Window* w = FromHandle(hwnd);
+    if (hwnd && !w) {
+        return nullptr;
+    }
+    HWND old = s.focus;
+    if (old == hwnd) {
+        return old;
+    }
+    if (w) {
+        Window* tl = TopLevelOf(w);
+        if (tl->hwnd != s.active && tl->top && tl->top->kind == kv::host::WindowKind::Normal) {
+            ActivateTopLevel(tl, WA_ACTIVE, true);
+            if (!w->alive) {
+                return nullptr;
+            }
+            old = s.focus;
+            if (old == hwnd) {
+                return old;
+            }
+        }
+    }
+    s.focus = hwnd;
+    SendFocusChange(old, hwnd);
+    return old;
+}
+
+HWND GetFocus() {
+    return S().focus;
+}
+
+HWND GetActiveWindow() {
+    return S().active;
+}
+
+HWND SetActiveWindow(HWND hwnd) {
+    HWND old = S().active;
+    Window* w = FromHandle(hwnd);
+    if (w) {
+        ActivateTopLevel(TopLevelOf(w), WA_ACTIVE, true);
+    }
+    return old;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) {
+    Window* w = FromHandle(hwnd);
+    if (!w) {
+        return FALSE;
+    }
+    ActivateTopLevel(TopLevelOf(w), WA_ACTIVE, true);
+    return TRUE;
+}
+
+HWND GetForegroundWindow() {
+    return S().active;
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+    if (!point) {
+        return FALSE;
+    }
+    if (kv::host::Host* h = Host()) {
+        S().cursor = h->PointerPosition();
+    }
+    *point = S().cursor;
+    return TRUE;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    HCURSOR old = S().cursorShape;
+    if (old != cursor) {
+        SetCursorShape(cursor);
+    }
+    return old;
+}
+
+HCURSOR GetCursor() {
+    return S().cursorShape;
+}
+
+SHORT GetKeyState(int virtualKey) {
+    if (virtualKey < 0 || virtualKey >= 256) {
+        return 0;
+    }
+    BYTE k = S().keys[static_cast<size_t>(virtualKey)];
+    return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+SHORT GetAsyncKeyState(int virtualKey) {
+    return static_cast<SHORT>(GetKeyState(virtualKey) & 0x8000);
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme) {
+    if (!tme) {
+        return FALSE;
+    }
+    State& s = S();
+    if (tme->dwFlags & TME_CANCEL) {
+        if ((tme->dwFlags & TME_LEAVE) && s.trackLeave == tme->hwndTrack) {
+            s.trackLeave = nullptr;
+        }
+        return TRUE;
+    }
+    if (tme->dwFlags & TME_LEAVE) {
+        if (!FromHandle(tme->hwndTrack)) {
+            return FALSE;
+        }
+        if (s.lastPointerTarget != tme->hwndTrack) {
+            PostMessage(tme->hwndTrack, WM_MOUSELEAVE, 0, 0);
+            return TRUE;
+        }
+        s.trackLeave = tme->hwndTrack;
+    }
+    return TRUE;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    Window* w = FromHandle(hwnd);
+    if (!w) {
+        return FALSE;
+    }
+    BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
+    if (enable && wasDisabled) {
+        w->style &= ~WS_DISABLED;
+        Send(w, WM_ENABLE, TRUE, 0);
+    } else if (!enable && !wasDisabled) {
+        Send(w, WM_CANCELMODE, 0, 0);
+        if (!w->alive) {
+            return wasDisabled;
+        }
+        w->style |= WS_DISABLED;
+        if (Window* f = FromHandle(S().focus); f && IsDescendant(w, f) && w->parent) {
+            SetFocus(nullptr);
+        }
+        if (Window* c = FromHandle(S().capture); c && IsDescendant(w, c)) {
+            ReleaseCaptureTo(nullptr);
+        }
+        Send(w, WM_ENABLE, FALSE, 0);
+    }
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    Window* w = FromHandle(hwnd);
+    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
+}

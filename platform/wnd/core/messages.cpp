@@ -1,0 +1,277 @@
+// Sending, posting and the message queue. Posted messages come first, then
+// input (routed when it is taken, so capture and focus changes made by
+// earlier messages count), then the quit request, then painting, then timers.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/wnd/core/state.h"
+#include "platform/wnd/core/utf8.h"
+
+namespace kv::wnd {
+
+State& S() {
+    static State state;
+    return state;
+}
+
+DWORD Now() {
+    if (kv::host::Host* h = Host()) {
+        return h->Now();
+    }
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!w || !w->alive || !w->proc) {
+        return 0;
+    }
+    return w->proc(w->hwnd, msg, wParam, lParam);
+}
+
+void PostQueued(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt, DWORD time,
+                std::string text) {
+    QueuedMessage q;
+    q.msg.hwnd = hwnd;
+    q.msg.message = msg;
+    q.msg.wParam = wParam;
+    q.msg.lParam = lParam;
+    q.msg.pt = pt;
+    q.msg.time = time;
+    q.text = std::move(text);
+    S().posted.push_back(std::move(q));
+}
+
+namespace {
+
+bool Matches(const MSG& m, HWND filter, UINT min, UINT max) {
+    if (filter) {
+        Window* f = FromHandle(filter);
+        Window* w = FromHandle(m.hwnd);
+        if (!f || !w || !IsDescendant(f, w)) {
+            return false;
+        }
+    }
+    if (min == 0 && max == 0) {
+        return true;
+    }
+    return m.message >= min && m.message <= max;
+}
+
+void Remember(const QueuedMessage& q) {
+    State& s = S();
+    s.lastPos = static_cast<DWORD>(MAKEPOINTLPARAM(q.msg.pt.x, q.msg.pt.y));
+    s.lastTime = static_cast<LONG>(q.msg.time);
+    s.lastText = q.text;
+    s.lastMsg = q.msg;
+}
+
+bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND filter, UINT min, UINT max,
+              bool remove) {
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!Matches(it->msg, filter, min, max)) {
+            continue;
+        }
+        *out = it->msg;
+        Remember(*it);
+        if (remove) {
+            queue.erase(it);
+        }
+        return true;
+    }
+    return false;
+}
+
+// One pass over everything that can produce a message; false when nothing did.
+bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
+    State& s = S();
+    if (kv::host::Host* h = Host()) {
+        h->DispatchPending();
+    }
+    // Messages posted to windows that have gone are dropped, as the platform does.
+    std::erase_if(s.posted,
+                  [](const QueuedMessage& q) { return q.msg.hwnd && !FromHandle(q.msg.hwnd); });
+    if (TakeFrom(s.posted, out, filter, min, max, remove)) {
+        return true;
+    }
+    for (;;) {
+        if (TakeFrom(s.routedInput, out, filter, min, max, remove)) {
+            return true;
+        }
+        if (!RouteNextInput()) {
+            break;
+        }
+    }
+    if (s.quitPosted) {
+        *out = MSG{};
+        out->message = WM_QUIT;
+        out->wParam = static_cast<WPARAM>(s.quitCode);
+        out->time = Now();
+        out->pt = s.cursor;
+        if (remove) {
+            s.quitPosted = false;
+        }
+        return true;
+    }
+    if ((min == 0 && max == 0) || (WM_PAINT >= min && WM_PAINT <= max)) {
+        if (Window* w = FindWindowNeedingPaint(filter)) {
+            *out = MSG{};
+            out->hwnd = w->hwnd;
+            out->message = WM_PAINT;
+            out->time = Now();
+            out->pt = s.cursor;
+            return true;
+        }
+    }
+    if ((min == 0 && max == 0) || (WM_TIMER >= min && WM_TIMER <= max)) {
+        if (NextTimerMessage(out, filter, remove)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GetOrWait(MSG* out, HWND filter, UINT min, UINT max) {
+    for (;;) {
+        if (Retrieve(out, filter, min, max, true)) {
+            return true;
+        }
+        PresentAll();
+        kv::host::Host* h = Host();
+        if (!h) {
+            std::fprintf(stderr, "kelvora: the message loop waits but no host is set\n");
+            std::abort();
+        }
+        DWORD timeout = kv::host::kInfinite;
+        if (auto due = NextTimerDue()) {
+            DWORD now = Now();
+            timeout = *due > now ? *due - now : 0;
+        }
+        h->WaitForEvents(timeout);
+    }
+}
+
+}  // namespace
+
+}  // namespace kv::wnd
+
+using namespace kv::wnd;
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!proc) {
+        return 0;
+    }
+    return proc(hwnd, msg, wParam, lParam);
+}
+
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return Send(FromHandle(hwnd), msg, wParam, lParam);
+}
+
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (hwnd && !FromHandle(hwnd)) {
+        return FALSE;
+    }
+    PostQueued(hwnd, msg, wParam, lParam, S().cursor, Now());
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+    S().quitPosted = true;
+    S().quitCode = exitCode;
+}
+
+BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+    if (!msg) {
+        return FALSE;
+    }
+    GetOrWait(msg, hwnd, filterMin, filterMax);
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    if (!msg) {
+        return FALSE;
+    }
+    if (Retrieve(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0)) {
+        return TRUE;
+    }
+    PresentAll();
+    return FALSE;
+}
+
+BOOL WaitMessage() {
+    MSG m;
+    if (Retrieve(&m, nullptr, 0, 0, false)) {
+        return TRUE;
+    }
+    PresentAll();
+    if (kv::host::Host* h = Host()) {
+        DWORD timeout = kv::host::kInfinite;
+        if (auto due = NextTimerDue()) {
+            DWORD now = Now();
+            timeout = *due > now ? *due - now : 0;
+        }
+        h->WaitForEvents(timeout);
+    }
+    return TRUE;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) {
+        return FALSE;
+    }
+    State& s = S();
+    if (s.lastMsg.hwnd != msg->hwnd || s.lastMsg.message != msg->message ||
+        s.lastMsg.wParam != msg->wParam || s.lastText.empty()) {
+        return FALSE;
+    }
+    UINT charMsg = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    QueuedMessage q;
+    q.msg = *msg;
+    q.msg.message = charMsg;
+    q.msg.wParam = DecodeFirstCodePoint(s.lastText);
+    s.posted.push_front(q);
+    s.lastText.clear();
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+    if (!msg) {
+        return 0;
+    }
+    if (msg->message == WM_TIMER && msg->lParam) {
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+    }
+    Window* w = FromHandle(msg->hwnd);
+    if (!w) {
+        return 0;
+    }
+    if (msg->message != WM_PAINT) {
+        return Send(w, msg->message, msg->wParam, msg->lParam);
+    }
+    State& s = S();
+    ++s.paintDepth;
+    LRESULT r = Send(w, WM_PAINT, 0, 0);
+    --s.paintDepth;
+    // A procedure that neither painted nor validated would be asked forever.
+    if (w->alive) {
+        ClearPaintState(w);
+    }
+    if (s.paintDepth == 0) {
+        PresentAll();
+    }
+    return r;
+}
+
+DWORD GetMessagePos() {
+    return S().lastPos;
+}
+
+LONG GetMessageTime() {
+    return S().lastTime;
+}
