@@ -10,6 +10,13 @@ e2e_expect "the window is $DEMO_WIDTH x $DEMO_HEIGHT" [ "$WW x $WH" = "$DEMO_WID
 e2e_expect "the self-drawn frame has no native decorations" \
     [ "$(xprop -id "$DEMO_FRAME" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')" = "0, 0, 0, 0" ]
 
+# The icon set with WM_SETICON: 16 x 16, yellow rim, red inside.
+icon=$(xprop -id "$DEMO_FRAME" -notype _NET_WM_ICON | sed -n 's/.*= //p' | tr -d ' ')
+IFS=, read -r -a icon <<<"$icon"
+e2e_expect "the window shows its icon (${icon[*]:0:3})" \
+    [ "${icon[0]} ${icon[1]} ${icon[2]}" = "16 16 $((0xFFFFFF00))" ]
+e2e_expect "the icon's middle is red" [ "${icon[$((2 + 8 * 16 + 8))]}" = $((0xFFFF0000)) ]
+
 # Rounded corners: the screen (black) shows through at the four corners,
 # the frame just inside them.
 shot=$(e2e_screenshot frame.png)

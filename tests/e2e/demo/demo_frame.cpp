@@ -5,6 +5,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/wnd/user.h"
 #include "tests/e2e/demo/demo_dialog.h"
+#include "tests/e2e/demo/demo_icon.h"
 #include "tests/e2e/demo/demo_ids.h"
 #include "tests/e2e/demo/demo_log.h"
 
@@ -111,6 +112,10 @@ LRESULT FrameProc(HWND frame, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CREATE:
             CreateChildren(frame);
             AddAboutItem(frame);
+            if (HICON icon = CreateDemoIcon()) {
+                SendMessage(frame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+                SendMessage(frame, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+            }
             return 0;
         case WM_NCCALCSIZE:
             if (wParam) {
@@ -172,7 +177,9 @@ LRESULT FrameProc(HWND frame, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
-        case WM_CAPTURECHANGED: KV_DEMO_LOG("capture lost"); return 0;
+        case WM_CAPTURECHANGED:
+            KV_DEMO_LOG("capture lost");
+            return 0;
         case WM_CTLCOLORSTATIC: {
             HDC dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, RGB(0, 0, 0));
