@@ -150,3 +150,11 @@ int FontEmPixels(const LOGFONT& lf) {
 }
 
 }  // namespace kv::draw
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps its configuration and font caches for the life of the
+// process on purpose; the leak checker is not to count them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

@@ -169,6 +169,9 @@ TEST_F(TextTest, WordBreakWrapsAndCalcRectMeasuresTheLines) {
     EXPECT_EQ(rc.bottom, 3 * one.cy);
     EXPECT_LE(rc.right, one.cx + 4);
     EXPECT_GT(rc.right, 0);
+    // Drawing into the measured rectangle breaks the lines the same way.
+    RECT again = rc;
+    EXPECT_EQ(DrawText(dc_, "alpha beta gamma", -1, &again, DT_WORDBREAK | DT_CENTER), height);
     // Hard line breaks count as lines too; a single line ignores them.
     RECT two{0, 0, 100, 0};
     EXPECT_EQ(DrawText(dc_, "a\r\nb", -1, &two, DT_CALCRECT), 2 * one.cy);
