@@ -233,6 +233,22 @@ TEST_F(TextTest, DrawTextIsCutAtItsRectangle) {
     EXPECT_GT(Ink(RGB(0, 255, 0)).right, 20);
 }
 
+TEST_F(TextTest, UnknownFacesFallBackAndBoldInksMore) {
+    auto inked = [&](HFONT font) {
+        surface_->Fill(RGB(255, 255, 255));
+        HGDIOBJ old = SelectObject(dc_, font);
+        TextOut(dc_, 2, 2, "Kelvora 关于", -1);
+        SelectObject(dc_, old);
+        DeleteObject(font);
+        return surface_->Width() * surface_->Height() - CountPixels(RGB(255, 255, 255));
+    };
+    int missing = inked(MakeFont("No Such Face Anywhere", -13));
+    int normal = inked(MakeFont("System", -13));
+    int bold = inked(MakeFont("System", -13, FW_BOLD));
+    EXPECT_GT(missing, 0);
+    EXPECT_GT(bold, normal);
+}
+
 TEST_F(TextTest, InvalidUtf8IsDrawnRatherThanRejected) {
     const char bad[] = {'a', static_cast<char>(0xE4), 'b', 0};
     SIZE size{};
