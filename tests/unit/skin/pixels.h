@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx.h"
+#include "platform/draw/afx_gdi.h"
+#include "platform/wnd/user.h"
 
 struct Pixels {
     int width = 0;

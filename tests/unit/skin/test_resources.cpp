@@ -1,0 +1,101 @@
+#include "tests/unit/skin/test_resources.h"
+
+#include "platform/win/constants.h"
+#include "res/kelvora_resources.h"
+
+namespace {
+
+using kv::res::DialogItemTemplate;
+using kv::res::DialogTemplate;
+
+DialogItemTemplate Control(int id, const char* cls, const char* text, DWORD style, short x, short y,
+                           short cx, short cy) {
+    DialogItemTemplate item;
+    item.id = id;
+    item.className = cls;
+    item.text = text;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
+DialogTemplate SkinnedDialog(DWORD boxes, const char* caption) {
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | DS_SETFONT | boxes;
+    t.x = 10;
+    t.y = 10;
+    t.cx = 200;
+    t.cy = 120;
+    t.caption = caption;
+    t.fontFace = "宋体";
+    t.pointSize = 9;
+    t.items = {
+        Control(kTestStaticId, "Static", "标签", SS_LEFT, 10, 10, 60, 10),
+        Control(kTestButtonId, "Button", "按钮", WS_TABSTOP | BS_PUSHBUTTON, 10, 30, 50, 14),
+        Control(kTestComboId, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 10, 50,
+                40, 80),
+    };
+    return t;
+}
+
+}  // namespace
+
+TestResources::TestResources()
+    : allButtons_(SkinnedDialog(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, "测试窗口")),
+      maximizeOnly_(SkinnedDialog(WS_SYSMENU | WS_MAXIMIZEBOX, "只能最大化")),
+      noSysMenu_(SkinnedDialog(0, "无系统菜单")) {
+    controls_.style = WS_POPUP | WS_VISIBLE | DS_SETFONT;
+    controls_.cx = 240;
+    controls_.cy = 120;
+    controls_.fontFace = "宋体";
+    controls_.pointSize = 9;
+    controls_.items = {
+        Control(kTestComboId, "ComboBox", "",
+                WS_TABSTOP | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, 10, 10, 40, 120),
+        Control(kTestButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 40, 80, 22),
+        Control(kTestLongButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 70, 80, 22),
+    };
+    controls_.items[0].exStyle = WS_EX_CLIENTEDGE;
+}
+
+const DialogTemplate* TestResources::FindDialog(unsigned id) const {
+    switch (id) {
+        case kTestDialogAllButtons:
+            return &allButtons_;
+        case kTestDialogMaximizeOnly:
+            return &maximizeOnly_;
+        case kTestDialogNoSysMenu:
+            return &noSysMenu_;
+        case kTestControlsDialog:
+            return &controls_;
+        default:
+            return KelvoraResources().FindDialog(id);
+    }
+}
+
+kv::res::ResourceBytes TestResources::FindBitmap(unsigned id) const {
+    if (id == hiddenBitmap_) {
+        return {};
+    }
+    return KelvoraResources().FindBitmap(id);
+}
+
+kv::res::ResourceBytes TestResources::FindIcon(unsigned id) const {
+    return KelvoraResources().FindIcon(id);
+}
+
+kv::res::ResourceBytes TestResources::FindCursor(unsigned id) const {
+    return KelvoraResources().FindCursor(id);
+}
+
+bool TestResources::FindString(unsigned id, std::string& text) const {
+    return KelvoraResources().FindString(id, text);
+}
+
+TestResources& TheTestResources() {
+    static TestResources resources;
+    return resources;
+}
