@@ -1,0 +1,10 @@
+#include "app/desktop_shortcut.h"
+#include "app/kelvora_dlg.h"
+#include "platform/shell/desktop_folder.h"
+
+BOOL CKelvoraDlg::CreateDesktopShortcut(LPCTSTR name, LPCTSTR target) {
+    if (name == nullptr || target == nullptr) {
+        return FALSE;
+    }
+    return kelvora::WriteDesktopShortcut(kv::shell::DesktopFolder(), name, target) ? TRUE : FALSE;
+}

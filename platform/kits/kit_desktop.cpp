@@ -1,0 +1,51 @@
+#include "platform/kits/kit_desktop.h"
+
+#include "platform/shell/open_address.h"
+#include "platform/wnd/controls/message_box.h"
+#include "platform/wnd/user.h"
+
+namespace kv::kits {
+namespace {
+
+constexpr char kNoHandler[] = "No program on this desktop opens this address.";
+
+class RealDesktop final : public KitDesktop {
+public:
+    bool OpenAddress(const std::string& address, std::string& reason) override {
+        if (kv::shell::OpenAddress(address)) {
+            return true;
+        }
+        reason = kNoHandler;
+        return false;
+    }
+
+    bool OpenAsWebPage(const std::string& address, std::string& reason) override {
+        // The desktop hands http and https addresses to its web browser, so
+        // the browser is the handler of web pages as well.
+        if (kv::shell::OpenAddress(address)) {
+            return true;
+        }
+        reason = kNoHandler;
+        return false;
+    }
+
+    void Warn(HWND owner, const std::string& text) override {
+        ::MessageBeep(MB_ICONEXCLAMATION);
+        ::MessageBox(owner, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    }
+};
+
+KitDesktop* g_desktop = nullptr;
+
+}  // namespace
+
+KitDesktop& GetKitDesktop() {
+    static RealDesktop real;
+    return g_desktop != nullptr ? *g_desktop : real;
+}
+
+void SetKitDesktop(KitDesktop* desktop) {
+    g_desktop = desktop;
+}
+
+}  // namespace kv::kits
