@@ -167,6 +167,12 @@ void DrawLine(DrawTarget& t, HDC dc, const FontFace& face, const Line& line, LON
     g_object_unref(layout);
 }
 
+// Line breaks inside one line take no room and draw nothing.
+std::string WithoutLineBreaks(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 std::string Slice(LPCTSTR text, int count) {
     if (!text) {
         return {};
@@ -182,11 +188,11 @@ int DrawText(HDC dc, LPCTSTR text, int count, LPRECT rc, UINT format) {
         return 0;
     }
     std::shared_ptr<const FontFace> face = FaceOf(dc->font);
-    std::string all = Slice(text, count);
+    bool single = format & DT_SINGLELINE;
+    std::string all = single ? WithoutLineBreaks(Slice(text, count)) : Slice(text, count);
     bool prefix = !(format & DT_NOPREFIX);
     Line stripped = prefix ? StripPrefixes(all, !(format & DT_HIDEPREFIX)) : Line{all, {}, 0};
     int width = rc->right - rc->left;
-    bool single = format & DT_SINGLELINE;
     std::vector<Line> lines;
     if (!stripped.text.empty()) {
         if (single) {
@@ -253,7 +259,7 @@ BOOL TextOut(HDC dc, int x, int y, LPCTSTR text, int count) {
         return FALSE;
     }
     std::shared_ptr<const FontFace> face = FaceOf(dc->font);
-    Line line{Slice(text, count), {}, 0};
+    Line line{WithoutLineBreaks(Slice(text, count)), {}, 0};
     line.width = LineWidth(*face, line.text);
     DrawTarget t(dc);
     if (!t.Valid()) {
@@ -268,7 +274,7 @@ BOOL GetTextExtentPoint32(HDC dc, LPCTSTR text, int count, LPSIZE size) {
         return FALSE;
     }
     std::shared_ptr<const FontFace> face = FaceOf(dc->font);
-    size->cx = LineWidth(*face, Slice(text, count));
+    size->cx = LineWidth(*face, WithoutLineBreaks(Slice(text, count)));
     size->cy = face->height;
     return TRUE;
 }

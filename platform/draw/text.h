@@ -6,7 +6,8 @@
 
 #include "platform/draw/gdi_types.h"
 
-// Lines are the font's cell height apart. "&x" underlines x unless
+// Lines are the font's cell height apart; in one line (DT_SINGLELINE,
+// TextOut, measuring) CR and LF take no room. "&x" underlines x unless
 // DT_NOPREFIX; "&&" is one ampersand. Answers the height of the text drawn
 // (or, with DT_CALCRECT, measured: rc's right and bottom are then set to fit).
 int DrawText(HDC dc, LPCTSTR text, int count, LPRECT rc, UINT format);

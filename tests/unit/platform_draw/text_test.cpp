@@ -177,6 +177,9 @@ TEST_F(TextTest, WordBreakWrapsAndCalcRectMeasuresTheLines) {
     EXPECT_EQ(DrawText(dc_, "a\r\nb", -1, &two, DT_CALCRECT), 2 * one.cy);
     RECT single{0, 0, 100, 0};
     EXPECT_EQ(DrawText(dc_, "a\r\nb", -1, &single, DT_SINGLELINE | DT_CALCRECT), one.cy);
+    SIZE joined{};
+    GetTextExtentPoint32(dc_, "ab", -1, &joined);
+    EXPECT_EQ(single.right, joined.cx);
 }
 
 TEST_F(TextTest, EndEllipsisShortensTextToFit) {
