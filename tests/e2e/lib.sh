@@ -170,7 +170,7 @@ e2e_start_app() {
 e2e_app_windows() {
     local pid=$1 name=${2:-}
     if [ -n "$name" ]; then
-        xdotool search --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null
+        xdotool search --all --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null
     else
         xdotool search --onlyvisible --pid "$pid" 2>/dev/null
     fi

@@ -11,7 +11,7 @@ e2e_expect "the self-drawn frame has no native decorations" \
     [ "$(xprop -id "$DEMO_FRAME" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')" = "0, 0, 0, 0" ]
 
 # The icon set with WM_SETICON: 16 x 16, yellow rim, red inside.
-icon=$(xprop -id "$DEMO_FRAME" -notype _NET_WM_ICON | sed -n 's/.*= //p' | tr -d ' ')
+icon=$(xprop -id "$DEMO_FRAME" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed -n 's/.*= //p' | tr -d ' ')
 IFS=, read -r -a icon <<<"$icon"
 e2e_expect "the window shows its icon (${icon[*]:0:3})" \
     [ "${icon[0]} ${icon[1]} ${icon[2]}" = "16 16 $((0xFFFFFF00))" ]

@@ -24,9 +24,12 @@ xdotool key a
 e2e_wait_output "syscommand 0x0010"
 e2e_wait_output "dialog opened"
 dialog=$(e2e_wait_window "$E2E_APP_PID" "普通对话框")
-extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
-e2e_expect "the dialog has the desktop's frame (extents: $extents)" \
-    [ -n "$extents" -a "$extents" != "0, 0, 0, 0" ]
+framed() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    [ -n "$extents" ] && [ "$extents" != "0, 0, 0, 0" ]
+}
+e2e_wait_until "the dialog to get the desktop's frame" framed "$dialog"
 e2e_expect "the dialog belongs to the main window" \
     xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$DEMO_FRAME")"
 xdotool key Return

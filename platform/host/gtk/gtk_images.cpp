@@ -10,17 +10,28 @@ struct NamedCursor {
 
 NamedCursor CursorNames(StandardCursor cursor) {
     switch (cursor) {
-        case StandardCursor::Arrow: return {"default", GDK_LEFT_PTR};
-        case StandardCursor::IBeam: return {"text", GDK_XTERM};
-        case StandardCursor::Wait: return {"wait", GDK_WATCH};
-        case StandardCursor::Cross: return {"crosshair", GDK_CROSSHAIR};
-        case StandardCursor::Hand: return {"pointer", GDK_HAND2};
-        case StandardCursor::SizeAll: return {"move", GDK_FLEUR};
-        case StandardCursor::SizeWE: return {"ew-resize", GDK_SB_H_DOUBLE_ARROW};
-        case StandardCursor::SizeNS: return {"ns-resize", GDK_SB_V_DOUBLE_ARROW};
-        case StandardCursor::SizeNWSE: return {"nwse-resize", GDK_BOTTOM_RIGHT_CORNER};
-        case StandardCursor::SizeNESW: return {"nesw-resize", GDK_BOTTOM_LEFT_CORNER};
-        case StandardCursor::No: return {"not-allowed", GDK_X_CURSOR};
+        case StandardCursor::Arrow:
+            return {"default", GDK_LEFT_PTR};
+        case StandardCursor::IBeam:
+            return {"text", GDK_XTERM};
+        case StandardCursor::Wait:
+            return {"wait", GDK_WATCH};
+        case StandardCursor::Cross:
+            return {"crosshair", GDK_CROSSHAIR};
+        case StandardCursor::Hand:
+            return {"pointer", GDK_HAND2};
+        case StandardCursor::SizeAll:
+            return {"move", GDK_FLEUR};
+        case StandardCursor::SizeWE:
+            return {"ew-resize", GDK_SB_H_DOUBLE_ARROW};
+        case StandardCursor::SizeNS:
+            return {"ns-resize", GDK_SB_V_DOUBLE_ARROW};
+        case StandardCursor::SizeNWSE:
+            return {"nwse-resize", GDK_BOTTOM_RIGHT_CORNER};
+        case StandardCursor::SizeNESW:
+            return {"nesw-resize", GDK_BOTTOM_LEFT_CORNER};
+        case StandardCursor::No:
+            return {"not-allowed", GDK_X_CURSOR};
     }
     return {"default", GDK_LEFT_PTR};
 }

@@ -78,6 +78,7 @@ GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
     g_signal_connect(window_, "focus-out-event", G_CALLBACK(OnFocusChange), this);
     g_signal_connect(window_, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(window_, "map-event", G_CALLBACK(OnMap), this);
+    g_signal_connect(window_, "unmap-event", G_CALLBACK(OnUnmap), this);
     g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(window_, "grab-broken-event", G_CALLBACK(OnGrabBroken), this);
@@ -368,8 +369,14 @@ gboolean GtkTopLevel::OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer
     return FALSE;
 }
 
+gboolean GtkTopLevel::OnUnmap(GtkWidget*, GdkEvent*, gpointer data) {
+    Self(data)->mapped_ = false;
+    return FALSE;
+}
+
 gboolean GtkTopLevel::OnMap(GtkWidget*, GdkEvent*, gpointer data) {
     GtkTopLevel* self = Self(data);
+    self->mapped_ = true;
     GdkWindow* native = self->NativeWindow();
     self->ReportBounds(gdk_window_get_width(native), gdk_window_get_height(native));
     return FALSE;
@@ -379,8 +386,10 @@ void GtkTopLevel::ReportBounds(int width, int height) {
     // Ask the server where the window's own area lies: the coordinates in a
     // configure event are relative to whatever frame the window manager put
     // round the window, and a frame move sends none at all.
+    // Before the window manager has placed the window, and while it is
+    // iconic, its position means nothing.
     GdkWindow* native = NativeWindow();
-    if (native == nullptr) {
+    if (native == nullptr || !mapped_) {
         return;
     }
     int x = 0;

@@ -52,6 +52,7 @@ private:
     static gboolean OnFocusChange(GtkWidget*, GdkEventFocus* event, gpointer self);
     static gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self);
     static gboolean OnMap(GtkWidget*, GdkEvent*, gpointer self);
+    static gboolean OnUnmap(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
     static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken* event, gpointer self);
@@ -72,6 +73,7 @@ private:
     std::optional<CursorShape> cursorKey_;
     std::vector<std::uint32_t> cursorPixels_;
     std::vector<GdkPixbuf*> icons_;  // one per size
+    bool mapped_ = false;
     std::optional<RECT> reported_;
     std::optional<WindowState> reportedState_;
 };
