@@ -10,7 +10,7 @@
 #include "engine/prize_breakdown.h"
 #include "platform/afx.h"
 #include "skin/bitmap_button_ex.h"
-#include "skin/db_combo_box.h"
+#include "skin/skinned_combo_box.h"
 
 namespace kelvora::pages {
 
