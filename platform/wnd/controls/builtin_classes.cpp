@@ -2,6 +2,7 @@
 
 #include "platform/draw/gdi.h"
 #include "platform/wnd/controls/control_procs.h"
+#include "platform/wnd/controls/tooltip_filter.h"
 #include "platform/wnd/core/control_classes.h"
 #include "platform/wnd/user.h"
 
@@ -29,6 +30,7 @@ void RegisterBuiltinClasses() {
     Register("ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC);
     Register("ComboLBox", ComboListProc, CS_DBLCLKS | CS_SAVEBITS);
     Register(TOOLTIPS_CLASS, ToolTipProc, CS_SAVEBITS);
+    InstallFrameworkToolTips();
 }
 
 }  // namespace kv::controls

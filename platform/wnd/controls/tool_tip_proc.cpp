@@ -280,6 +280,30 @@ void DeleteTool(HWND hwnd, ToolTip& tt, const ToolKey& key) {
     std::erase_if(tt.tools, [&](const Tool& tool) { return tool.key == key; });
 }
 
+void UpdateText(HWND hwnd, ToolTip& tt, const TOOLINFO& ti) {
+    Tool* tool = FindTool(tt, ToolKey{ti.hwnd, ti.uId});
+    if (tool == nullptr) {
+        return;
+    }
+    Tool changed = ToolFrom(ti);
+    tool->text = std::move(changed.text);
+    tool->textCallback = changed.textCallback;
+    if (tt.shown == tool->key) {
+        Show(hwnd, tt, tool->key);  // again, at the new text's size
+    }
+}
+
+UINT DelayOf(const ToolTipDelays& delays, UINT which) {
+    switch (which) {
+        case TTDT_AUTOPOP:
+            return delays.autoPop;
+        case TTDT_RESHOW:
+            return delays.reshow;
+        default:
+            return delays.initial;
+    }
+}
+
 void Paint(HWND hwnd, HDC dc, const ToolTip& tt) {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -391,6 +415,13 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             }
             return 0;
+        case TTM_UPDATETIPTEXT:
+            if (const TOOLINFO* ti = ToolInfoArgument(lParam)) {
+                UpdateText(hwnd, *tt, *ti);
+            }
+            return 0;
+        case TTM_GETDELAYTIME:
+            return static_cast<LRESULT>(DelayOf(tt->delays, static_cast<UINT>(wParam)));
         case TTM_GETTOOLCOUNT:
             return static_cast<LRESULT>(tt->tools.size());
         case TTM_RELAYEVENT:
