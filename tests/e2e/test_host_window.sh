@@ -70,6 +70,20 @@ xdotool key r
 e2e_wait_until "restored to its old place" bash -c "tail -n 5 '$E2E_APP_LOG' | grep -qx 'configure 200 140 400 300'"
 e2e_expect "normal again" [ "$(grep '^state' "$E2E_APP_LOG" | tail -n 1)" = "state normal" ]
 
+# Cursors: an image of the program's own, then a standard shape.
+cursor_tool="$E2E_BUILD/tests/e2e/x_cursor/kv-e2e-x-cursor"
+if [ -x "$cursor_tool" ]; then
+    e2e_geometry "$win"
+    xdotool mousemove $((WX + 50)) $((WY + 200))
+    cursor_is() { [ "$("$cursor_tool" | cut -d' ' -f"$1")" = "$2" ]; }
+    xdotool key k
+    e2e_wait_output "cursor image"
+    e2e_wait_until "the program's cursor" cursor_is 1-3 "9x9 4,4 FFFF00FF"
+    xdotool key j
+    e2e_wait_output "cursor hand"
+    e2e_wait_until "the hand cursor" bash -c "! '$cursor_tool' | grep -q '^9x9 4,4'"
+fi
+
 # A popup: no frame, no focus taken, above its owner, owned by it.
 xdotool key p
 e2e_geometry "$win"

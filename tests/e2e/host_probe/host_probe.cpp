@@ -2,7 +2,8 @@
 // backend. It logs every event on standard output and acts on keys:
 //   n minimise, x maximise, r restore, p show a popup it owns, h hide it,
 //   g grab the pointer, u let it go, c repaint the body blue but present only
-//   the red box, q quit.
+//   the red box, k show a 9 x 9 magenta cursor with its hot spot at (4, 4),
+//   j show the standard hand, q quit.
 // A press in the caption band (the top 30 pixels) starts a move drag; a
 // press on the red box grabs the pointer until the release.
 #include <cstdio>
@@ -119,6 +120,18 @@ public:
                 FillRect(surface_, {0, kCaption, kWidth, kHeight}, RGB(0, 0, 255));
                 window_->Present(surface_, kBox);
                 break;
+            case 'K': {
+                cursorImage_.width = 9;
+                cursorImage_.height = 9;
+                cursorImage_.pixels.assign(81, 0xFFFF00FF);
+                window_->SetCursor({StandardCursor::Arrow, &cursorImage_, POINT{4, 4}});
+                Log("cursor image");
+                break;
+            }
+            case 'J':
+                window_->SetCursor({StandardCursor::Hand, nullptr, POINT{}});
+                Log("cursor hand");
+                break;
             case 'Q':
                 running_ = false;
                 break;
@@ -164,6 +177,7 @@ private:
     kv::draw::Surface popupSurface_;
     std::unique_ptr<TopLevel> window_;
     std::unique_ptr<TopLevel> popup_;
+    Image cursorImage_;
     bool running_ = true;
 };
 
