@@ -23,10 +23,30 @@ TEST(OpenAddress, HandsTheAddressToTheDefaultHandler) {
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
 }
 
-TEST(OpenAddress, FailsWithoutAHandler) {
-    EXPECT_FALSE(OpenAddress("kvnothing://www.kelvora.example/"));
-    EXPECT_FALSE(OpenAddress("www.kelvora.example"));
-    EXPECT_FALSE(OpenAddress(""));
+TEST(OpenAddress, FailsWithoutAHandlerAndSaysWhy) {
+    for (const char* address : {"kvnothing://www.kelvora.example/", "www.kelvora.example", ""}) {
+        std::string error;
+        EXPECT_FALSE(OpenAddress(address, &error)) << address;
+        EXPECT_FALSE(error.empty()) << address;
+        EXPECT_FALSE(OpenAddress(address)) << address;
+    }
+}
+
+// Any scheme goes to the application for web pages, here the test handler.
+TEST(OpenAsWebPage, HandsTheAddressToTheWebPageApplication) {
+    const auto& home = test::TestHome();
+    const std::string address = "kvnothing://www.kelvora.example/page.html?a=1&b=$(x)";
+    fs::remove(home.handlerLog);
+    std::string error;
+    ASSERT_TRUE(OpenAsWebPage(address, &error)) << error;
+    ASSERT_TRUE(test::WaitForFile(home.handlerLog));
+    EXPECT_EQ(test::ReadFile(home.handlerLog), "1\n" + address + "\n");
+}
+
+TEST(OpenAsWebPage, RefusesWhatIsNotAnAddress) {
+    std::string error;
+    EXPECT_FALSE(OpenAsWebPage("no address here", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

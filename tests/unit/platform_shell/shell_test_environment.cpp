@@ -42,9 +42,10 @@ public:
         fs::permissions(handler, fs::perms::owner_all);
         WriteFile(data / "applications" / "kv-test-handler.desktop",
                   "[Desktop Entry]\nType=Application\nName=Test handler\nExec=" + handler.string() +
-                      " %u\nMimeType=x-scheme-handler/kvtest;\nNoDisplay=true\n");
+                      " %u\nMimeType=x-scheme-handler/kvtest;text/html;\nNoDisplay=true\n");
         WriteFile(config / "mimeapps.list",
-                  "[Default Applications]\nx-scheme-handler/kvtest=kv-test-handler.desktop\n");
+                  "[Default Applications]\nx-scheme-handler/kvtest=kv-test-handler.desktop\n"
+                  "text/html=kv-test-handler.desktop\n");
 
         ::setenv("HOME", g_home.home.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
