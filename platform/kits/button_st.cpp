@@ -6,7 +6,7 @@
 BEGIN_MESSAGE_MAP(CButtonST, CButton)
 ON_WM_SETCURSOR()
 ON_WM_MOUSEMOVE()
-ON_MESSAGE(WM_MOUSELEAVE, &CButtonST::OnMouseLeave)
+ON_WM_MOUSELEAVE()
 ON_WM_KILLFOCUS()
 ON_CONTROL_REFLECT_EX(BN_CLICKED, &CButtonST::OnClicked)
 END_MESSAGE_MAP()
@@ -173,9 +173,9 @@ void CButtonST::OnMouseMove(UINT nFlags, CPoint point) {
     }
 }
 
-LRESULT CButtonST::OnMouseLeave(WPARAM, LPARAM) {
+void CButtonST::OnMouseLeave() {
+    CButton::OnMouseLeave();
     SetMouseOver(FALSE);
-    return 0;
 }
 
 void CButtonST::OnKillFocus(CWnd* pNewWnd) {

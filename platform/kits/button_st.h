@@ -41,7 +41,7 @@ public:
 protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnMouseLeave();
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnClicked();
     DECLARE_MESSAGE_MAP()

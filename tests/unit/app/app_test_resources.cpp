@@ -20,6 +20,9 @@ kv::res::ResourceBytes AppTestResources::FindCursor(unsigned id) const {
 }
 
 bool AppTestResources::FindString(unsigned id, std::string& text) const {
+    if (hiddenStrings_.contains(id)) {
+        return false;
+    }
     if (const auto it = strings_.find(id); it != strings_.end()) {
         text = it->second;
         return true;
@@ -30,6 +33,7 @@ bool AppTestResources::FindString(unsigned id, std::string& text) const {
 void AppTestResources::Reset() {
     hiddenDialogs_.clear();
     hiddenBitmaps_.clear();
+    hiddenStrings_.clear();
     strings_.clear();
 }
 

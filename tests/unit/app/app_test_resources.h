@@ -19,12 +19,14 @@ public:
     void HideDialog(unsigned id) { hiddenDialogs_.insert(id); }
     void HideBitmap(unsigned id) { hiddenBitmaps_.insert(id); }
     void ReplaceString(unsigned id, std::string text) { strings_[id] = std::move(text); }
+    void HideString(unsigned id) { hiddenStrings_.insert(id); }
     // Back to the catalogue as it is.
     void Reset();
 
 private:
     std::set<unsigned> hiddenDialogs_;
     std::set<unsigned> hiddenBitmaps_;
+    std::set<unsigned> hiddenStrings_;
     std::map<unsigned, std::string> strings_;
 };
 

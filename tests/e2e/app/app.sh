@@ -1,0 +1,103 @@
+# Starting Kelvora for a test; source after lib.sh and e2e_init. The
+# numbers repeat the main window's layout: a 3-pixel left edge and a
+# 26-pixel caption around the client area, the pages at client y 120.
+
+APP_PROGRAM="$E2E_BUILD/app/kelvora"
+APP_WIDTH=806
+APP_HEIGHT=627
+APP_EDGE=3
+APP_CAPTION=26
+APP_PAGE_TOP=120
+APP_REFERENCES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/reference"
+APP_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+
+# app_start: the display, the program, its main window on the screen; sets
+# APP_WINDOW and WX WY WW WH.
+app_start() {
+    e2e_require_program "$APP_PROGRAM"
+    e2e_start_display
+    e2e_start_app "$APP_PROGRAM"
+    APP_WINDOW=$(e2e_wait_window "$E2E_APP_PID" "Kelvora")
+    e2e_geometry "$APP_WINDOW"
+    # The first frame is on the screen once the page's ground shows below
+    # the pages (client y 580 and lower is the main window's own ground).
+    app_client 400 585
+    e2e_wait_pixel $PX $PY D7DEE5
+}
+
+# app_client X Y: screen point of a client point of the main window; sets PX PY.
+app_client() {
+    e2e_geometry "$APP_WINDOW"
+    PX=$((WX + APP_EDGE + $1))
+    PY=$((WY + APP_CAPTION + $2))
+}
+
+# app_page X Y: screen point of a point of the page on show; sets PX PY.
+app_page() {
+    app_client "$1" $((APP_PAGE_TOP + $2))
+}
+
+# app_click_page X Y: a left click on a point of the page.
+app_click_page() {
+    app_page "$1" "$2"
+    xdotool mousemove $PX $PY click 1
+}
+
+# app_move_away: the pointer off the window, so nothing shows its mouse-over face.
+app_move_away() {
+    xdotool mousemove 1270 1010
+}
+
+# app_tab N: a click on tab N (1 to 4).
+app_tab() {
+    local left=$((31 + ($1 - 1) * 189))
+    app_client $((left + 86)) 101
+    xdotool mousemove $PX $PY click 1
+}
+
+# app_choose X Y DOWNS: opens the drop-down list at page point (X, Y), moves
+# DOWNS items down and takes the item.
+app_choose() {
+    app_click_page "$1" "$2"
+    e2e_wait_until "the drop-down list to open" app_window_count_is 2
+    local i
+    for ((i = 0; i < $3; i++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+    e2e_wait_until "the drop-down list to close" app_window_count_is 1
+}
+
+app_window_count_is() {
+    [ "$(e2e_app_windows "$E2E_APP_PID" | wc -l)" -eq "$1" ]
+}
+
+app_geometry_is() {
+    e2e_geometry "$APP_WINDOW"
+    [ "$WX $WY $WW $WH" = "$*" ]
+}
+
+# app_shot_page NAME: a screenshot cut to the page area; prints its file.
+app_shot_page() {
+    local shot
+    shot=$(e2e_screenshot "screen-$1.png")
+    app_client 0 $APP_PAGE_TOP
+    e2e_crop "$shot" "$((WW - APP_EDGE - 4))x457+$PX+$PY" "$E2E_ARTIFACTS/$1.png"
+    echo "$E2E_ARTIFACTS/$1.png"
+}
+
+# app_reference NAME IMAGE: compares IMAGE with the kept reference picture,
+# or writes the reference when E2E_UPDATE_REFERENCES=1.
+app_reference() {
+    local reference="$APP_REFERENCES/$1.png"
+    if [ "${E2E_UPDATE_REFERENCES:-0}" = 1 ]; then
+        cp "$2" "$reference"
+        e2e_log "reference $1 written"
+        return 0
+    fi
+    [ -f "$reference" ] || e2e_fail "no reference picture $reference"
+    if ! e2e_same_image "$2" "$reference"; then
+        compare "$2" "$reference" "$E2E_ARTIFACTS/$1-difference.png" 2>/dev/null || true
+        e2e_fail "$1 differs from its reference (see $E2E_ARTIFACTS/$1-difference.png)"
+    fi
+}

@@ -1,0 +1,18 @@
+// One headless display, one temporary home and one desktop folder for the
+// whole test program. GLib reads the desktop folder once per process, so the
+// home is set before any test runs.
+#pragma once
+
+#include <filesystem>
+
+namespace app_test {
+
+struct TestHome {
+    std::filesystem::path root;
+    std::filesystem::path desktop;
+    std::filesystem::path launcher;  // Kelvora.desktop in the desktop folder
+};
+
+const TestHome& Home();
+
+}  // namespace app_test

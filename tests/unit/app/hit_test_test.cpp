@@ -1,0 +1,65 @@
+// The top band of the main window drags it; the rest is client area or the
+// skinned frame's.
+#include "tests/unit/app/main_window_fixture.h"
+
+namespace {
+
+struct HitCase {
+    const char* name;
+    POINT window;  // window coordinates
+    enum { kCaption, kClient, kFrame } expect;
+};
+
+class HitTestTest : public MainWindowTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTestTest, AnswersByTheBand) {
+    auto& dlg = Start();
+    CRect rc;
+    dlg.GetWindowRect(&rc);
+    const CPoint screen(rc.left + GetParam().window.x, rc.top + GetParam().window.y);
+    const LRESULT hit = dlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    switch (GetParam().expect) {
+        case HitCase::kCaption:
+            EXPECT_EQ(hit, HTCAPTION);
+            break;
+        case HitCase::kClient:
+            EXPECT_EQ(hit, HTCLIENT);
+            break;
+        case HitCase::kFrame:
+            EXPECT_EQ(hit, dlg.BaseHitTest(screen));
+            EXPECT_NE(hit, HTCAPTION);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, HitTestTest,
+    ::testing::Values(HitCase{"LastBandRow", {400, 109}, HitCase::kCaption},
+                      HitCase{"BelowTheBand", {400, 110}, HitCase::kClient},
+                      HitCase{"TopLeftOfTheBand", {3, 0}, HitCase::kCaption},
+                      HitCase{"RightEdgeInTheBand", {805, 60}, HitCase::kCaption},
+                      HitCase{"LeftEdgeInTheBand", {2, 60}, HitCase::kFrame},
+                      HitCase{"TopLeftCorner", {0, 0}, HitCase::kFrame},
+                      HitCase{"LeftEdgeBelowTheBand", {1, 300}, HitCase::kFrame},
+                      HitCase{"PageArea", {400, 300}, HitCase::kClient}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, PressInTheBandOnTheBackgroundDragsTheWindow) {
+    auto& dlg = Start();
+    CRect rc;
+    dlg.GetWindowRect(&rc);
+
+    app_test::ForgetMoveDrag();
+    app_test::PressLeft(POINT{rc.left + 400, rc.top + 109});
+    app_test::ReleaseLeft(POINT{rc.left + 400, rc.top + 109});
+    app_test::Pump();
+    EXPECT_TRUE(app_test::MoveDragStarted());
+
+    app_test::ForgetMoveDrag();
+    app_test::PressLeft(POINT{rc.left + 400, rc.top + 110});
+    app_test::ReleaseLeft(POINT{rc.left + 400, rc.top + 110});
+    app_test::Pump();
+    EXPECT_FALSE(app_test::MoveDragStarted());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "tests/unit/app/main_window_fixture.h"
+
+#include "tests/unit/app/app_test_environment.h"
+
+namespace {
+
+constexpr UINT kRunPosted = WM_APP + 0x51;
+
+bool HasWindow(const CWnd& wnd) {
+    return wnd.GetSafeHwnd() != nullptr;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(InspectableKelvoraDlg, CKelvoraDlg)
+ON_WM_SIZE()
+ON_MESSAGE(kRunPosted, &InspectableKelvoraDlg::OnRunPosted)
+END_MESSAGE_MAP()
+
+CWnd* InspectableKelvoraDlg::Page(int n) {
+    switch (n) {
+        case 1:
+            return &m_pageSsqFuShi;
+        case 2:
+            return &m_pageSsqDanTuo;
+        case 3:
+            return &m_pageQlcFuShi;
+        case 4:
+            return &m_pageQlcDanTuo;
+        default:
+            return nullptr;
+    }
+}
+
+BOOL InspectableKelvoraDlg::OnInitDialog() {
+    m_initResult = CKelvoraDlg::OnInitDialog();
+    if (afterInit) {
+        afterInit(*this);
+    }
+    return m_initResult;
+}
+
+void InspectableKelvoraDlg::OnSize(UINT nType, int cx, int cy) {
+    CRect rc;
+    GetWindowRect(&rc);
+    sizeNotes.push_back({HasWindow(m_linkSite), HasWindow(m_btnLogo), HasWindow(m_tabSsqFuShi),
+                         HasWindow(m_pageSsqFuShi), SIZE{rc.Width(), rc.Height()}});
+    CKelvoraDlg::OnSize(nType, cx, cy);
+}
+
+void InspectableKelvoraDlg::RunPosted(std::function<void()> f) {
+    m_posted.push_back(std::move(f));
+    PostMessage(kRunPosted, 0, 0);
+}
+
+LRESULT InspectableKelvoraDlg::OnRunPosted(WPARAM, LPARAM) {
+    auto posted = std::move(m_posted);
+    m_posted.clear();
+    for (auto& f : posted) {
+        f();
+    }
+    return 0;
+}
+
+void MainWindowTest::SetUp() {
+    TestResources().Reset();
+    kv::res::SetResourceModule(&TestResources());
+    std::filesystem::remove(app_test::Home().launcher);
+}
+
+void MainWindowTest::TearDown() {
+    Close();
+    TestResources().Reset();
+}
+
+InspectableKelvoraDlg& MainWindowTest::Start() {
+    dlg_ = std::make_unique<InspectableKelvoraDlg>();
+    EXPECT_TRUE(dlg_->Create(IDD_KELVORA_DIALOG, nullptr));
+    app_test::Pump();
+    return *dlg_;
+}
+
+void MainWindowTest::Close() {
+    if (dlg_ && dlg_->GetSafeHwnd() != nullptr) {
+        dlg_->DestroyWindow();
+        app_test::Pump();
+    }
+    dlg_.reset();
+}
+
+RECT ChildRect(CWnd& child) {
+    CRect rc;
+    child.GetWindowRect(&rc);
+    child.GetParent()->ScreenToClient(&rc);
+    return rc;
+}
+
+std::string Describe(const RECT& rc) {
+    return "(" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ")-(" +
+           std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + ")";
+}

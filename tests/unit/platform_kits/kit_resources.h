@@ -1,0 +1,10 @@
+// The kit tests' own resources: one dialog, two pictures and a cursor.
+#pragma once
+
+#include "platform/res/resource_module.h"
+
+namespace kv::kits::test {
+
+const kv::res::ResourceModule& KitResources();
+
+}  // namespace kv::kits::test
