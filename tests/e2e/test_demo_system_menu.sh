@@ -36,4 +36,16 @@ xdotool key Return
 e2e_wait_output "dialog closed 1"
 e2e_wait_until "the dialog to go" demo_window_count_is 1
 
+# The close button of the desktop's frame reaches the dialog as WM_CLOSE,
+# which cancels it.
+demo_client 190 34
+xdotool mousemove $PX $PY click 1
+dialog=$(e2e_wait_window "$E2E_APP_PID" "普通对话框")
+e2e_wait_until "the dialog's frame" framed "$dialog"
+IFS=', ' read -r left right top _ <<<"$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')"
+e2e_geometry "$dialog"
+xdotool mousemove $((WX + WW + right - 10)) $((WY - top / 2)) click 1
+e2e_wait_output "dialog closed 2"
+e2e_wait_until "the dialog to go" demo_window_count_is 1
+
 e2e_pass
