@@ -1,0 +1,69 @@
+// One view on a WebKitWebView, a child of a top-level window's GtkFixed.
+// The WebKit widget is made only once the window has presented its first
+// frame, so that starting WebKit never delays the window; until then the
+// view keeps its place, visibility and first address, and applies them when
+// the widget is there.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/web/navigation_queue.h"
+#include "platform/web/web_engine.h"
+
+namespace kv::web::gtk {
+
+class WebKitEngine;
+
+class WebKitView final : public NativeView {
+public:
+    WebKitView(WebKitEngine& engine, GtkFixed* container, const ViewLook& look,
+               NativeViewEvents& events);
+    ~WebKitView() override;
+    WebKitView(const WebKitView&) = delete;
+    WebKitView& operator=(const WebKitView&) = delete;
+
+    void SetBounds(const RECT& bounds) override;
+    void SetVisible(bool visible) override;
+    void Navigate(const std::string& address) override;
+    void Focus() override;
+
+private:
+    static gboolean OnContainerDrawn(GtkWidget*, cairo_t*, gpointer self);
+    static gboolean OnIdleRealise(gpointer self);
+    static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+    static gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar* uri, GError*,
+                                 gpointer self);
+    static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
+    static GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer self);
+
+    void ScheduleRealise();
+    void Realise();
+    void Load(const std::string& address);
+    void Settle();
+    void ApplyBounds();
+
+    WebKitEngine& engine_;
+    GtkFixed* container_;  // weak: null once the window has gone
+    const ViewLook look_;
+    NativeViewEvents& events_;
+
+    GtkWidget* outer_ = nullptr;  // the child of the container: the frame or the view
+    WebKitWebView* web_ = nullptr;
+    gulong drawnHandler_ = 0;
+    guint idleSource_ = 0;
+
+    RECT bounds_{};
+    bool visible_ = false;
+    NavigationQueue queue_;
+    std::optional<std::string> firstLoad_;  // asked for before the widget was there
+    // A load has been handed to WebKit and WebKit has not yet said it started;
+    // whatever it reports meanwhile belongs to the load before.
+    bool awaitingStart_ = false;
+    bool provisional_ = false;  // started, neither committed nor failed yet
+};
+
+}  // namespace kv::web::gtk

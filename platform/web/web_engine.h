@@ -1,0 +1,62 @@
+// What the HTML view needs of a browser engine: a native child view inside a
+// top-level window's native container, placed in window pixels, that loads
+// addresses and says when a navigation has been committed. The WebKitGTK
+// engine is the real one; tests put in their own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/win/types.h"
+
+namespace kv::web {
+
+// How the host wants documents shown (from DOCHOSTUIINFO's flags).
+struct ViewLook {
+    bool border = true;      // a sunken edge round the view
+    bool scrollBars = true;  // the document scrolls; false: cut off, no bars
+};
+
+class NativeViewEvents {
+public:
+    virtual ~NativeViewEvents() = default;
+    // A navigation of the top document has been committed: the server
+    // answered and the new document replaces the old. Called from inside the
+    // host's event dispatch, never from inside a NativeView call.
+    virtual void OnNavigationCommitted(const std::string& address) = 0;
+    // A navigation asked for through Navigate failed before it was committed
+    // (nothing listening, no network). Nothing is shown for it.
+    virtual void OnNavigationFailed(const std::string& address) { (void)address; }
+};
+
+class NativeView {
+public:
+    virtual ~NativeView() = default;
+    // Place and size in the top-level window's pixels.
+    virtual void SetBounds(const RECT& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void Navigate(const std::string& address) = 0;
+    // Gives the view the keyboard focus.
+    virtual void Focus() = 0;
+};
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+    // Null when this engine cannot put a view into that container (another
+    // host backend, or none) or the view cannot be made. nativeContainer is
+    // kv::host::TopLevel::NativeContainer() of the view's top-level window.
+    virtual std::unique_ptr<NativeView> CreateView(void* nativeContainer, const ViewLook& look,
+                                                   NativeViewEvents& events) = 0;
+};
+
+// The engine views are made with: the one set by SetEngine, else the one this
+// build was made with (WebKitGTK), else none.
+Engine* CurrentEngine();
+// For tests; null goes back to the built-in engine.
+void SetEngine(Engine* engine);
+
+// The built-in engine of this build; null when it was built without one.
+Engine* BuiltInEngine();
+
+}  // namespace kv::web

@@ -1,0 +1,84 @@
+# The browser engine's native views in a GTK host window, below the layer:
+# each strip shows on its first committed navigation at its place and size,
+# with its page cut off and no scroll bar; every address asked for reaches the
+# server; a failed load shows nothing; the views follow moves and hides; and
+# WebKit's processes end with the program.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+source "$(dirname "$0")/web_probe/web_server.sh"
+probe="$E2E_BUILD/tests/e2e/web_probe/kv-e2e-web-probe"
+e2e_require_program "$probe"
+e2e_start_display
+web_start_server
+
+# The addresses a view committed, in order, on one line.
+commits_of() { grep "^commit $1 " "$E2E_APP_LOG" | cut -d' ' -f3 | tr '\n' ' '; }
+has_commits() { [ "$(grep -c "^commit $1 " "$E2E_APP_LOG")" -ge "$2" ]; }
+
+e2e_start_app "$probe" "$WEB_BASE"
+win=$(e2e_wait_window "$E2E_APP_PID" "Web Probe")
+e2e_geometry "$win"
+e2e_wait_output "commit bottom $WEB_BASE/qqqun.html"
+e2e_wait_until "the upper view's second page" has_commits top 2
+e2e_wait_until "four requests" web_has_requests 4
+
+# Each view fetched both of its addresses, the lower one ending on its own page.
+e2e_expect "tool_pc.html asked for three times: $(web_requests | tr '\n' ' ')" \
+    [ "$(web_requests | grep -cx /tool_pc.html)" = 3 ]
+e2e_expect "qqqun.html asked for once" [ "$(web_requests | grep -cx /qqqun.html)" = 1 ]
+e2e_expect "a tool_pc.html before qqqun.html" [ "$(web_requests | head -n 1)" = /tool_pc.html ]
+e2e_expect "the upper view committed tool_pc.html twice" \
+    [ "$(commits_of top)" = \
+      "$WEB_BASE/tool_pc.html $WEB_BASE/tool_pc.html " ]
+e2e_expect "the lower view committed tool_pc.html, then qqqun.html" \
+    [ "$(commits_of bottom)" = \
+      "$WEB_BASE/tool_pc.html $WEB_BASE/qqqun.html " ]
+
+# The pages' colours fill the strips to their edges: cut off, no scroll bar.
+top_x=$((WX + 295)) top_y=$((WY + 8))
+bottom_x=$((WX + 22)) bottom_y=$((WY + WH - 24))
+e2e_wait_pixel $((top_x + 467)) $((top_y + 59)) 1F5FA8
+e2e_wait_pixel $((bottom_x + 759)) $((bottom_y + 19)) F2A33A
+shot=$(e2e_screenshot strips.png)
+read -r -a px <<<"$(e2e_pixels "$shot" \
+    $((top_x - 1)) $top_y $((top_x + 468)) $top_y $top_x $((top_y + 60)) \
+    $((top_x + 466)) $((top_y + 30)) $((top_x + 460)) $((top_y + 58)) \
+    $((bottom_x - 1)) $bottom_y $((bottom_x + 760)) $bottom_y $bottom_x $((bottom_y + 20)) \
+    $((bottom_x + 758)) $((bottom_y + 10)) $((bottom_x + 700)) $((bottom_y + 18)))"
+e2e_expect "the strips are exactly where they were put (${px[*]})" \
+    [ "${px[*]:0:3} ${px[*]:5:3}" = "D7DEE5 D7DEE5 D7DEE5 D7DEE5 D7DEE5 D7DEE5" ]
+e2e_expect "no scroll bar along the right or bottom edges (${px[*]})" \
+    [ "${px[*]:3:2} ${px[*]:8:2}" = "1F5FA8 1F5FA8 F2A33A F2A33A" ]
+
+# The views follow their windows.
+xdotool key m
+e2e_wait_output "moved"
+e2e_wait_pixel $((bottom_x + 100 + 759)) $((bottom_y + 10)) F2A33A
+e2e_wait_pixel $((bottom_x + 50)) $((bottom_y + 10)) D7DEE5
+xdotool key h
+e2e_wait_output "hidden"
+e2e_wait_pixel $((top_x + 200)) $((top_y + 30)) D7DEE5
+
+# WebKit's helpers go when the program goes.
+helpers=$(web_child_processes "$E2E_APP_PID")
+e2e_expect "WebKit runs helper processes" [ -n "$helpers" ]
+xdotool key q
+e2e_wait_output "closed"
+e2e_wait_until "the program to end" web_all_gone "$E2E_APP_PID"
+e2e_wait_until "WebKit's helpers to end ($helpers)" web_all_gone $helpers
+
+# With nothing listening, no view ever shows and no error page appears.
+e2e_stop_pid "$WEB_SERVER_PID"
+e2e_start_app "$probe" "$WEB_BASE"
+win=$(e2e_wait_window "$E2E_APP_PID" "Web Probe")
+e2e_wait_until "WebKit to start" [ -n "$(web_child_processes "$E2E_APP_PID")" ]
+e2e_geometry "$win"
+e2e_wait_output "failed top $WEB_BASE/tool_pc.html"
+e2e_wait_output "failed bottom $WEB_BASE/qqqun.html"
+e2e_expect "each view tried both addresses" [ "$(grep -c '^failed' "$E2E_APP_LOG")" = 4 ]
+shot=$(e2e_screenshot refused.png)
+read -r -a px <<<"$(e2e_pixels "$shot" $((WX + 400)) $((WY + 30)) $((WX + 400)) $((WY + WH - 14)))"
+e2e_expect "no strip shows without a server (${px[*]})" [ "${px[*]}" = "D7DEE5 D7DEE5" ]
+e2e_expect "no navigation completed" [ "$(grep -c '^commit' "$E2E_APP_LOG" || true)" = 0 ]
+
+e2e_pass
