@@ -10,7 +10,9 @@
 #   ...
 #   e2e_pass
 #
-# Everything started here is stopped by process id when the script exits.
+# Addresses the program asks the desktop to open are recorded, never shown in
+# a browser (e2e_wait_opened). Everything started here is stopped by process
+# id when the script exits.
 # Waits poll for a condition with a deadline; nothing sleeps and hopes.
 # On failure the screen and the program's output are kept in
 # $E2E_BUILD/e2e-artifacts/<test name>/.
@@ -42,12 +44,51 @@ e2e_init() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$E2E_DESKTOP"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     echo 'XDG_DESKTOP_DIR="$HOME/桌面"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+    e2e_install_url_recorder
     # No session or accessibility bus: nothing outside the test may answer.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
     export NO_AT_BRIDGE=1
     export GDK_BACKEND=x11
     export WEBKIT_DISABLE_DMABUF_RENDERER=1
     unset XDG_DESKTOP_DIR WAYLAND_DISPLAY DISPLAY
+}
+
+# Addresses the program opens go to a recorder instead of a real browser:
+# the desktop's handler for web addresses and pages, in the temporary home,
+# writes each address it gets as one line of $E2E_OPENED_URLS.
+e2e_install_url_recorder() {
+    E2E_OPENED_URLS="$E2E_TMP/opened-urls"
+    local handler="$E2E_TMP/url-recorder.sh"
+    cat >"$handler" <<EOF
+#!/bin/sh
+for address; do printf '%s\n' "\$address" >>'$E2E_OPENED_URLS'; done
+EOF
+    chmod 0755 "$handler"
+    mkdir -p "$XDG_DATA_HOME/applications"
+    cat >"$XDG_DATA_HOME/applications/kv-e2e-url-recorder.desktop" <<EOF
+[Desktop Entry]
+Type=Application
+Name=URL recorder
+Exec=$handler %U
+MimeType=x-scheme-handler/http;x-scheme-handler/https;text/html;
+NoDisplay=true
+EOF
+    cat >"$XDG_CONFIG_HOME/mimeapps.list" <<'EOF'
+[Default Applications]
+x-scheme-handler/http=kv-e2e-url-recorder.desktop
+x-scheme-handler/https=kv-e2e-url-recorder.desktop
+text/html=kv-e2e-url-recorder.desktop
+EOF
+}
+
+# e2e_wait_opened ADDRESS [N]: waits until the program has asked the desktop
+# to open ADDRESS (at least N times).
+e2e_opened_count() {
+    grep -cxF -- "$1" "$E2E_OPENED_URLS" 2>/dev/null || true
+}
+e2e_opened_at_least() { [ "$(e2e_opened_count "$1")" -ge "$2" ]; }
+e2e_wait_opened() {
+    e2e_wait_until "the program to open $1" e2e_opened_at_least "$1" "${2:-1}"
 }
 
 e2e_cleanup() {
