@@ -38,8 +38,10 @@ xdotool mousemove 300 270 key g
 e2e_wait_output "grab 1"
 xdotool mousemove 900 50
 e2e_wait_output "move window 800 -50"
-xdotool key u mousemove 910 60
-sleep 0.2
+# Events come in order: once the key after the move is seen, the move would
+# have been too.
+xdotool key u mousemove 910 60 key z
+e2e_wait_output "key 90 1"
 e2e_expect "no moves after the grab ends" [ -z "$(grep 'move window 810 -40' "$E2E_APP_LOG")" ]
 
 # Caption drag: the window manager moves the window, the host reports it.
