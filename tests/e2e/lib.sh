@@ -295,6 +295,25 @@ e2e_same_image() {
     [ "$differing" = "0" ]
 }
 
+# e2e_reference NAME IMAGE: compares IMAGE with reference/NAME.png, pixel
+# for pixel, keeping a picture of the difference on failure; with
+# E2E_UPDATE_REFERENCES=1 it writes the reference instead.
+E2E_REFERENCES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/reference"
+e2e_reference() {
+    local reference="$E2E_REFERENCES/$1.png"
+    if [ "${E2E_UPDATE_REFERENCES:-0}" = 1 ]; then
+        mkdir -p "$E2E_REFERENCES"
+        cp "$2" "$reference"
+        e2e_log "reference $1 written"
+        return 0
+    fi
+    [ -f "$reference" ] || e2e_fail "no reference picture $reference"
+    if ! e2e_same_image "$2" "$reference"; then
+        compare "$2" "$reference" "$E2E_ARTIFACTS/$1-difference.png" 2>/dev/null || true
+        e2e_fail "$1 differs from its reference (see $E2E_ARTIFACTS/$1-difference.png)"
+    fi
+}
+
 # e2e_require_program FILE: the test's program must have been built; when it
 # was not (a part of the layer it needs is missing), the test is skipped.
 e2e_require_program() {

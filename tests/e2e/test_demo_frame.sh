@@ -48,7 +48,7 @@ demo_client 20 80
 e2e_crop "$shot" "280x20+$PX+$PY" "$E2E_ARTIFACTS/song-text.png"
 colours=$(convert "$E2E_ARTIFACTS/song-text.png" -format %k info:)
 e2e_expect "the text is crisp black on white ($colours colours)" [ "$colours" = 2 ]
-demo_reference song-text "$E2E_ARTIFACTS/song-text.png"
+e2e_reference song-text "$E2E_ARTIFACTS/song-text.png"
 
 # A press in the caption band and a drag move the window by the drag.
 x0=$WX

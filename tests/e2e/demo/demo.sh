@@ -9,7 +9,6 @@ DEMO_CAPTION_COLOUR=000080
 DEMO_EDGE_COLOUR=000060
 DEMO_CLIENT_COLOUR=F2F7FD
 DEMO_PROGRAM="$E2E_BUILD/tests/e2e/demo/kv-e2e-demo"
-DEMO_REFERENCES="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/reference"
 
 # demo_start: the display, the demo, its window shown; sets DEMO_FRAME and
 # WX WY WW WH.
@@ -37,21 +36,4 @@ demo_window_count_is() {
 demo_geometry_is() {
     e2e_geometry "$DEMO_FRAME"
     [ "$WX $WY $WW $WH" = "$*" ]
-}
-
-# demo_reference NAME IMAGE: compares IMAGE with the kept reference picture,
-# or writes the reference when E2E_UPDATE_REFERENCES=1.
-demo_reference() {
-    local reference="$DEMO_REFERENCES/$1.png"
-    if [ "${E2E_UPDATE_REFERENCES:-0}" = 1 ]; then
-        mkdir -p "$DEMO_REFERENCES"
-        cp "$2" "$reference"
-        e2e_log "reference $1 written"
-        return 0
-    fi
-    [ -f "$reference" ] || e2e_fail "no reference picture $reference"
-    if ! e2e_same_image "$2" "$reference"; then
-        compare "$2" "$reference" "$E2E_ARTIFACTS/$1-difference.png" 2>/dev/null || true
-        e2e_fail "$1 differs from its reference (see $E2E_ARTIFACTS/$1-difference.png)"
-    fi
 }
