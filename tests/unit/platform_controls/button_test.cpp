@@ -2,7 +2,7 @@
 
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::testing {
+namespace kv::controls::tests {
 namespace {
 
 using Step = std::pair<HWND, UINT>;
@@ -185,4 +185,4 @@ TEST_F(OwnerDrawButtonTest, StaysOwnerDrawnWithTheTypeBitsOnly) {
 }
 
 }  // namespace
-}  // namespace kv::controls::testing
+}  // namespace kv::controls::tests

@@ -5,7 +5,7 @@
 
 #include "platform/wnd/controls/builtin_classes.h"
 
-namespace kv::controls::testing {
+namespace kv::controls::tests {
 namespace {
 
 ControlsTest* g_test = nullptr;
@@ -214,4 +214,4 @@ RECT ClientPixelBounds(HWND hwnd, const RECT& rc, COLORREF color) {
     return any ? box : RECT{};
 }
 
-}  // namespace kv::controls::testing
+}  // namespace kv::controls::tests

@@ -11,7 +11,7 @@
 #include "platform/host/headless/headless.h"
 #include "platform/wnd/user.h"
 
-namespace kv::controls::testing {
+namespace kv::controls::tests {
 
 struct Logged {
     HWND hwnd = nullptr;  // who saw the message: the parent or a spied control
@@ -73,4 +73,4 @@ int CountClientPixels(HWND hwnd, const RECT& rc, COLORREF color);
 // The box round the pixels of color inside rc; empty when there are none.
 RECT ClientPixelBounds(HWND hwnd, const RECT& rc, COLORREF color);
 
-}  // namespace kv::controls::testing
+}  // namespace kv::controls::tests
