@@ -1,19 +1,24 @@
-// A web strip of the main window. Until the browser component is in, no
-// strip can be made: Create always fails, and the main window goes on
-// without it as it does when a real view cannot be created.
+// A web strip of the main window: an HTML view without border or scroll bars
+// that stays hidden until its first page has come in, and starts on the
+// site's tool page.
 #pragma once
 
-#include <string>
-
 #include "platform/afx.h"
+#include "platform/web/html_view.h"
 
-class CWebView : public CWnd {
+class CWebView : public CHtmlView {
+    DECLARE_DYNCREATE(CWebView)
+
 public:
     CWebView();
     ~CWebView() override;
 
-    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* pParent,
-                UINT nID);
-    void OnInitialUpdate();
-    void Navigate2(const std::string& address);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnInitialUpdate() override;
+    HRESULT OnGetHostInfo(DOCHOSTUIINFO* pInfo) override;
+    void OnNavigateComplete2(LPCTSTR strURL) override;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
 };
