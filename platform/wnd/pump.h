@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/host/host.h"
 #include "platform/wnd/user.h"
 
 namespace kv::wnd {
@@ -23,5 +24,7 @@ BOOL PumpPending();
 std::optional<DWORD> NextTimerDueTime();
 // Destroys every top-level window (the end of the program).
 void DestroyAllWindows();
+// The host's window behind a top-level window, or null.
+kv::host::TopLevel* NativeWindowOf(HWND topLevel);
 
 }  // namespace kv::wnd

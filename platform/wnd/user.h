@@ -8,6 +8,14 @@
 #include "platform/win/constants.h"
 #include "platform/win/types.h"
 
+// Calling-convention markers of the customary declarations; nothing here.
+#ifndef CALLBACK
+#define CALLBACK
+#endif
+#ifndef WINAPI
+#define WINAPI
+#endif
+
 // ---- Constants of the window manager not in platform/win/constants.h ----
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);

@@ -45,4 +45,9 @@ void DestroyAllWindows() {
     }
 }
 
+kv::host::TopLevel* NativeWindowOf(HWND topLevel) {
+    Window* w = FromHandle(topLevel);
+    return w && !w->parent && w->top ? w->top->native.get() : nullptr;
+}
+
 }  // namespace kv::wnd

@@ -5,6 +5,7 @@
 // BEGIN_MESSAGE_MAP.
 #pragma once
 
+#include "platform/wnd/framework/afx_runtime_class.h"
 #include "platform/wnd/user.h"
 
 class CCmdTarget;
@@ -34,9 +35,14 @@ constexpr UINT WM_CTLCOLOR = 0x0019;
 class CObject {
 public:
     virtual ~CObject() = default;
+    static const CRuntimeClass classRuntime;
+    virtual const CRuntimeClass* GetRuntimeClass() const { return &classRuntime; }
+    bool IsKindOf(const CRuntimeClass* c) const { return GetRuntimeClass()->IsDerivedFrom(c); }
 };
 
 class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+
 public:
     virtual const AFX_MSGMAP* GetMessageMap() const { return GetThisMessageMap(); }
 
@@ -182,28 +188,30 @@ protected:                                        \
 #define ON_WM_CHAR() KV_AFX_KEY(WM_CHAR, OnChar)
 #define ON_WM_SYSKEYDOWN() KV_AFX_KEY(WM_SYSKEYDOWN, OnSysKeyDown)
 
+// Handlers are named as pointers to members, as in ON_COMMAND(IDOK, &CMyDlg::OnOK).
+
 // Any message, with a handler LRESULT fn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) \
-    KV_AFX_MSG(message, *kvResult = self->memberFxn(wParam, lParam); return TRUE;)
+    KV_AFX_MSG(message, *kvResult = (self->*(memberFxn))(wParam, lParam); return TRUE;)
 
 // Commands and control notifications (WM_COMMAND), handled by the parent.
 #define ON_CONTROL(code, id, memberFxn)                                                    \
     {                                                                                      \
         WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
-            KV_AFX_THUNK(self->memberFxn(); return TRUE;)                                  \
+            KV_AFX_THUNK((self->*(memberFxn))(); return TRUE;)                             \
     }                                                                                      \
     ,
 #define ON_COMMAND(id, memberFxn) ON_CONTROL(0, id, memberFxn)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                          \
-    {                                                                    \
-        WM_COMMAND, 0, static_cast<UINT>(id), static_cast<UINT>(idLast), \
-            KV_AFX_THUNK(self->memberFxn(LOWORD(wParam)); return TRUE;)  \
-    }                                                                    \
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                              \
+    {                                                                        \
+        WM_COMMAND, 0, static_cast<UINT>(id), static_cast<UINT>(idLast),     \
+            KV_AFX_THUNK((self->*(memberFxn))(LOWORD(wParam)); return TRUE;) \
+    }                                                                        \
     ,
 #define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                          \
     {                                                                                          \
         WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(idLast), \
-            KV_AFX_THUNK(self->memberFxn(LOWORD(wParam)); return TRUE;)                        \
+            KV_AFX_THUNK((self->*(memberFxn))(LOWORD(wParam)); return TRUE;)                   \
     }                                                                                          \
     ,
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
@@ -219,12 +227,12 @@ protected:                                        \
 #define ON_CBN_SELENDCANCEL(id, memberFxn) ON_CONTROL(CBN_SELENDCANCEL, id, memberFxn)
 
 // WM_NOTIFY, with a handler void fn(NMHDR*, LRESULT*).
-#define ON_NOTIFY(code, id, memberFxn)                                                    \
-    {                                                                                     \
-        WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
-            KV_AFX_THUNK(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), kvResult);     \
-                         return TRUE;)                                                    \
-    }                                                                                     \
+#define ON_NOTIFY(code, id, memberFxn)                                                     \
+    {                                                                                      \
+        WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id),  \
+            KV_AFX_THUNK((self->*(memberFxn))(reinterpret_cast<NMHDR*>(lParam), kvResult); \
+                         return TRUE;)                                                     \
+    }                                                                                      \
     ,
 
 // Reflected notifications: the control handles its own notification and
@@ -232,21 +240,21 @@ protected:                                        \
 #define ON_CONTROL_REFLECT(code, memberFxn)                          \
     {                                                                \
         WM_COMMAND + WM_REFLECT_BASE, static_cast<UINT>(code), 0, 0, \
-            KV_AFX_THUNK(self->memberFxn(); return TRUE;)            \
+            KV_AFX_THUNK((self->*(memberFxn))(); return TRUE;)       \
     }                                                                \
     ,
-#define ON_CONTROL_REFLECT_EX(code, memberFxn)                       \
-    {                                                                \
-        WM_COMMAND + WM_REFLECT_BASE, static_cast<UINT>(code), 0, 0, \
-            KV_AFX_THUNK(return self->memberFxn() ? TRUE : FALSE;)   \
-    }                                                                \
+#define ON_CONTROL_REFLECT_EX(code, memberFxn)                          \
+    {                                                                   \
+        WM_COMMAND + WM_REFLECT_BASE, static_cast<UINT>(code), 0, 0,    \
+            KV_AFX_THUNK(return (self->*(memberFxn))() ? TRUE : FALSE;) \
+    }                                                                   \
     ,
-#define ON_NOTIFY_REFLECT(code, memberFxn)                                            \
-    {                                                                                 \
-        WM_NOTIFY + WM_REFLECT_BASE, static_cast<UINT>(code), 0, 0,                   \
-            KV_AFX_THUNK(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), kvResult); \
-                         return TRUE;)                                                \
-    }                                                                                 \
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                 \
+    {                                                                                      \
+        WM_NOTIFY + WM_REFLECT_BASE, static_cast<UINT>(code), 0, 0,                        \
+            KV_AFX_THUNK((self->*(memberFxn))(reinterpret_cast<NMHDR*>(lParam), kvResult); \
+                         return TRUE;)                                                     \
+    }                                                                                      \
     ,
 #define ON_WM_CTLCOLOR_REFLECT()                                                                \
     KV_AFX_MSG(WM_CTLCOLOR + WM_REFLECT_BASE,                                                   \

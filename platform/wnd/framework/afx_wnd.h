@@ -17,6 +17,8 @@ constexpr UINT WF_MODALLOOP = 0x0008;
 constexpr UINT WF_CONTINUEMODAL = 0x0010;
 
 class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+
 public:
     CWnd() = default;
     // A window still attached is destroyed (handlers of derived classes no longer run).
