@@ -8,6 +8,7 @@
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/gtk_images.h"
 #include "platform/host/gtk/gtk_input.h"
+#include "platform/win/constants.h"
 
 namespace kv::host::gtk {
 namespace {
@@ -23,11 +24,11 @@ POINT ScreenPoint(double xRoot, double yRoot) {
 constexpr WPARAM ButtonKey(MouseButton button) {
     switch (button) {
         case MouseButton::Left:
-            return 0x0001;  // MK_LBUTTON
+            return MK_LBUTTON;
         case MouseButton::Right:
-            return 0x0002;  // MK_RBUTTON
+            return MK_RBUTTON;
         case MouseButton::Middle:
-            return 0x0010;  // MK_MBUTTON
+            return 0x0010;  // MK_MBUTTON, declared by the window manager's header
         default:
             return 0;
     }
