@@ -73,8 +73,10 @@ TEST_P(LayoutTest, LabelsDrawRedOnWhite) {
 TEST_P(LayoutTest, GroundOutsideThePictureIsGreyBlue) {
     PageHarness h(*GetParam());
     h.PlacePage({0, 100, 820, 590});  // wider and taller than the 800 x 470 picture
+    RECT client;
+    h.page().GetClientRect(&client);
     EXPECT_EQ(h.PagePixel(810, 10), kGround);
-    EXPECT_EQ(h.PagePixel(819, 489), kGround);
+    EXPECT_EQ(h.PagePixel(client.right - 1, client.bottom - 1), kGround);
     EXPECT_EQ(h.PagePixel(10, 480), kGround);
     // Inside the picture: its white results table.
     EXPECT_EQ(h.PagePixel(330, 170), kWhite);

@@ -59,11 +59,10 @@ public:
     void Pump();
 
 private:
-    POINT ScreenPointOf(int id, int x, int y);
     int IndexOf(int listId, int value);
 
     const PageKind& m_kind;
-    std::unique_ptr<CWnd> m_parent;
+    HWND m_parent = nullptr;
     std::unique_ptr<CDialog> m_page;
 };
 
