@@ -89,6 +89,14 @@ LRESULT ControlsTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     if (t == nullptr || hwnd != t->parent_) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
+    const bool mouse = (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP) ||
+                       (message >= WM_NCMOUSEMOVE && message <= WM_NCRBUTTONDBLCLK);
+    if (mouse && t->relayTo_ != nullptr) {
+        MSG msg{hwnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+        DWORD pos = GetMessagePos();
+        msg.pt = POINT{static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))};
+        SendMessage(t->relayTo_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    }
     switch (message) {
         case WM_COMMAND:
             t->log_.push_back(Logged{hwnd, message, wParam, lParam});

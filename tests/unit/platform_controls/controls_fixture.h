@@ -58,6 +58,7 @@ protected:
     HBRUSH ctlColorBrush_ = nullptr;  // WM_CTLCOLORSTATIC; null: the default
     COLORREF ctlTextColor_ = 0;
     COLORREF ctlBkColor_ = 0;
+    HWND relayTo_ = nullptr;  // a tooltip the parent relays its mouse messages to
 
     std::vector<Logged> log_;
     std::vector<DRAWITEMSTRUCT> drawItems_;
