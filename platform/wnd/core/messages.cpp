@@ -262,9 +262,6 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (w->alive) {
         ClearPaintState(w);
     }
-    if (s.paintDepth == 0) {
-        PresentAll();
-    }
     return r;
 }
 

@@ -18,8 +18,15 @@ void Collect(Window* parent, std::vector<Window*>& out) {
     }
 }
 
-bool Usable(Window* w) {
-    return IsReallyVisible(w) && !(w->style & WS_DISABLED);
+// The control itself must be visible and enabled; a dialog that is not
+// shown yet (during WM_INITDIALOG) still has its tab stops.
+bool Usable(Window* w, Window* dlg) {
+    for (Window* a = w; a && a != dlg; a = a->parent) {
+        if (!(a->style & WS_VISIBLE) || (a->style & WS_DISABLED)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ HWND GetNextDlgTabItem(HWND dlg, HWND control, BOOL previous) {
     for (int k = 0; k < n; ++k) {
         i = i < 0 ? (previous ? n - 1 : 0) : (i + step + n) % n;
         Window* w = all[static_cast<size_t>(i)];
-        if ((w->style & WS_TABSTOP) && Usable(w) && !(w->exStyle & WS_EX_CONTROLPARENT)) {
+        if ((w->style & WS_TABSTOP) && Usable(w, d) && !(w->exStyle & WS_EX_CONTROLPARENT)) {
             return w->hwnd;
         }
     }
@@ -84,7 +91,7 @@ HWND GetNextDlgGroupItem(HWND dlg, HWND control, BOOL previous) {
     for (int k = 1; k < size; ++k) {
         int j = (i + (previous ? -k : k) + size * 2) % size;
         Window* w = sibs[static_cast<size_t>(first + j)];
-        if (Usable(w)) {
+        if (Usable(w, d)) {
             return w->hwnd;
         }
     }

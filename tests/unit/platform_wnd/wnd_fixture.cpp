@@ -1,0 +1,168 @@
+#include "tests/unit/platform_wnd/wnd_fixture.h"
+
+namespace kv::wnd::tests {
+
+namespace {
+
+std::map<HWND, WndTest::Hook>& Hooks() {
+    static std::map<HWND, WndTest::Hook> hooks;
+    return hooks;
+}
+
+kv::res::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, short x,
+                                 short y, short cx, short cy) {
+    kv::res::DialogItemTemplate item;
+    item.id = id;
+    item.className = cls;
+    item.text = text;
+    item.style = style | WS_CHILD | WS_VISIBLE;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
+}  // namespace
+
+TestResources::TestResources() {
+    kv::res::DialogTemplate plain;
+    plain.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    plain.cx = 200;
+    plain.cy = 100;
+    plain.caption = "测试对话框";
+    plain.fontFace = "宋体";
+    plain.pointSize = 9;
+    plain.items = {
+        Item(kLabelId, "Static", "标签", SS_LEFT, 10, 10, 80, 10),
+        Item(kRecorderId, kRecorderClass, "", WS_TABSTOP | WS_GROUP, 10, 30, 60, 14),
+        Item(kSecondRecorderId, kRecorderClass, "", WS_TABSTOP, 80, 30, 60, 14),
+        Item(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 80, 50, 14),
+        Item(IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP, 145, 80, 50, 14),
+    };
+    dialogs_[kPlainDialog] = plain;
+
+    kv::res::DialogTemplate page;
+    page.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
+    page.cx = 100;
+    page.cy = 60;
+    page.fontFace = "宋体";
+    page.pointSize = 9;
+    page.items = {Item(kRecorderId, kRecorderClass, "", WS_TABSTOP, 5, 5, 40, 12)};
+    dialogs_[kChildPage] = page;
+
+    kv::res::DialogTemplate binding = plain;
+    binding.caption = "绑定";
+    binding.items = {
+        Item(kLabelId, "Static", "7", SS_LEFT, 10, 10, 80, 10),
+        Item(kRecorderId, kRecorderClass, "42", WS_TABSTOP | WS_GROUP, 10, 30, 60, 14),
+        Item(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 80, 50, 14),
+        Item(IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP, 145, 80, 50, 14),
+    };
+    dialogs_[kBindingDialog] = binding;
+}
+
+const kv::res::DialogTemplate* TestResources::FindDialog(unsigned id) const {
+    auto it = dialogs_.find(id);
+    return it == dialogs_.end() ? nullptr : &it->second;
+}
+
+bool TestResources::FindString(unsigned id, std::string& text) const {
+    if (id != kStringId) {
+        return false;
+    }
+    text = "关于 测试(&A)...";
+    return true;
+}
+
+std::vector<Logged>& WndTest::Log() {
+    static std::vector<Logged> log;
+    return log;
+}
+
+LRESULT WndTest::RecorderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    Log().push_back(Logged{hwnd, msg, wParam, lParam});
+    auto it = Hooks().find(hwnd);
+    if (it != Hooks().end()) {
+        LRESULT r = 0;
+        Hook hook = it->second;
+        if (hook(hwnd, msg, wParam, lParam, r)) {
+            return r;
+        }
+    }
+    if (msg == WM_NCDESTROY) {
+        Hooks().erase(hwnd);
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+void WndTest::SetUpTestSuite() {
+    kv::headless::Install();
+    WNDCLASS wc;
+    if (!GetClassInfo(nullptr, kRecorderClass, &wc)) {
+        wc = WNDCLASS{};
+        wc.lpfnWndProc = RecorderProc;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = kRecorderClass;
+        RegisterClass(&wc);
+    }
+}
+
+void WndTest::SetUp() {
+    kv::headless::Reset();
+    kv::res::SetResourceModule(&resources_);
+    ClearLog();
+}
+
+void WndTest::TearDown() {
+    kv::headless::Reset();
+    kv::res::SetResourceModule(nullptr);
+    Hooks().clear();
+    ClearLog();
+}
+
+HWND WndTest::CreateRecorder(DWORD style, int x, int y, int cx, int cy, HWND parent, int id,
+                             DWORD exStyle) {
+    return CreateWindowEx(exStyle, kRecorderClass, "", style, x, y, cx, cy, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+}
+
+void WndTest::SetHook(HWND hwnd, Hook hook) {
+    Hooks()[hwnd] = std::move(hook);
+}
+
+std::vector<Logged> WndTest::Entries(std::initializer_list<UINT> kinds, HWND only) const {
+    std::vector<Logged> out;
+    for (const Logged& l : Log()) {
+        if (only && l.hwnd != only) {
+            continue;
+        }
+        for (UINT k : kinds) {
+            if (l.message == k) {
+                out.push_back(l);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<UINT> WndTest::Messages(std::initializer_list<UINT> kinds, HWND only) const {
+    std::vector<UINT> out;
+    for (const Logged& l : Entries(kinds, only)) {
+        out.push_back(l.message);
+    }
+    return out;
+}
+
+void WndTest::ClearLog() {
+    Log().clear();
+}
+
+POINT WndTest::Screen(HWND hwnd, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    return p;
+}
+
+}  // namespace kv::wnd::tests
