@@ -14,7 +14,6 @@
 #include <string>
 
 #include "platform/web/doc_host_ui_info.h"
-#include "platform/web/runtime_class.h"
 #include "platform/web/web_engine.h"
 #include "platform/wnd/framework/afx_wnd.h"
 

@@ -71,7 +71,7 @@ e2e_wait_until "WebKit's helpers to end ($helpers)" web_all_gone $helpers
 e2e_stop_pid "$WEB_SERVER_PID"
 e2e_start_app "$probe" "$WEB_BASE"
 win=$(e2e_wait_window "$E2E_APP_PID" "Web Probe")
-e2e_wait_until "WebKit to start" [ -n "$(web_child_processes "$E2E_APP_PID")" ]
+e2e_wait_until "WebKit to start" web_has_helpers "$E2E_APP_PID"
 e2e_geometry "$win"
 e2e_wait_output "failed top $WEB_BASE/tool_pc.html"
 e2e_wait_output "failed bottom $WEB_BASE/qqqun.html"

@@ -47,3 +47,6 @@ web_all_gone() {
 
 # web_has_requests N: the server has logged at least N requests.
 web_has_requests() { [ "$(web_request_count)" -ge "$1" ]; }
+
+# web_has_helpers PID: WebKit's helpers of PID are running.
+web_has_helpers() { [ -n "$(web_child_processes "$1")" ]; }
