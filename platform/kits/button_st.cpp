@@ -1,5 +1,6 @@
 #include "platform/kits/button_st.h"
 
+#include "platform/afx.h"
 #include "platform/kits/kit_desktop.h"
 #include "platform/kits/transparent_blit.h"
 

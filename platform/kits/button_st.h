@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "platform/afx.h"
+#include "platform/wnd/controls/afx_controls.h"
+#include "platform/wnd/framework/afx_wnd.h"
 
 class CButtonST : public CButton {
 public:

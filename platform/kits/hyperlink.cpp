@@ -1,5 +1,6 @@
 #include "platform/kits/hyperlink.h"
 
+#include "platform/afx.h"
 #include "platform/kits/kit_desktop.h"
 
 namespace {

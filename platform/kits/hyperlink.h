@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "platform/afx.h"
+#include "platform/wnd/controls/afx_controls.h"
+#include "platform/wnd/framework/afx_wnd.h"
 
 class CHyperLink : public CStatic {
 public:

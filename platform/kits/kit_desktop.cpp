@@ -7,26 +7,14 @@
 namespace kv::kits {
 namespace {
 
-constexpr char kNoHandler[] = "No program on this desktop opens this address.";
-
 class RealDesktop final : public KitDesktop {
 public:
     bool OpenAddress(const std::string& address, std::string& reason) override {
-        if (kv::shell::OpenAddress(address)) {
-            return true;
-        }
-        reason = kNoHandler;
-        return false;
+        return kv::shell::OpenAddress(address, &reason);
     }
 
     bool OpenAsWebPage(const std::string& address, std::string& reason) override {
-        // The desktop hands http and https addresses to its web browser, so
-        // the browser is the handler of web pages as well.
-        if (kv::shell::OpenAddress(address)) {
-            return true;
-        }
-        reason = kNoHandler;
-        return false;
+        return kv::shell::OpenAsWebPage(address, &reason);
     }
 
     void Warn(HWND owner, const std::string& text) override {

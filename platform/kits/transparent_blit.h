@@ -1,7 +1,7 @@
 // Drawing a bitmap with one colour left out.
 #pragma once
 
-#include "platform/afx.h"
+#include "platform/draw/gdi.h"
 
 namespace kv::kits {
 

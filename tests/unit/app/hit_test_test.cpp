@@ -49,17 +49,14 @@ TEST_F(MainWindowTest, PressInTheBandOnTheBackgroundDragsTheWindow) {
     CRect rc;
     dlg.GetWindowRect(&rc);
 
-    app_test::ForgetMoveDrag();
+    const int before = app_test::MoveDrags(Hwnd());
     app_test::PressLeft(POINT{rc.left + 400, rc.top + 109});
     app_test::ReleaseLeft(POINT{rc.left + 400, rc.top + 109});
-    app_test::Pump();
-    EXPECT_TRUE(app_test::MoveDragStarted());
+    EXPECT_EQ(app_test::MoveDrags(Hwnd()), before + 1);
 
-    app_test::ForgetMoveDrag();
     app_test::PressLeft(POINT{rc.left + 400, rc.top + 110});
     app_test::ReleaseLeft(POINT{rc.left + 400, rc.top + 110});
-    app_test::Pump();
-    EXPECT_FALSE(app_test::MoveDragStarted());
+    EXPECT_EQ(app_test::MoveDrags(Hwnd()), before + 1);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "tests/unit/app/main_window_fixture.h"
 
+#include "platform/host/headless/headless.h"
 #include "tests/unit/app/app_test_environment.h"
 
 namespace {
-
-constexpr UINT kRunPosted = WM_APP + 0x51;
 
 bool HasWindow(const CWnd& wnd) {
     return wnd.GetSafeHwnd() != nullptr;
@@ -14,7 +13,6 @@ bool HasWindow(const CWnd& wnd) {
 
 BEGIN_MESSAGE_MAP(InspectableKelvoraDlg, CKelvoraDlg)
 ON_WM_SIZE()
-ON_MESSAGE(kRunPosted, &InspectableKelvoraDlg::OnRunPosted)
 END_MESSAGE_MAP()
 
 CWnd* InspectableKelvoraDlg::Page(int n) {
@@ -34,9 +32,6 @@ CWnd* InspectableKelvoraDlg::Page(int n) {
 
 BOOL InspectableKelvoraDlg::OnInitDialog() {
     m_initResult = CKelvoraDlg::OnInitDialog();
-    if (afterInit) {
-        afterInit(*this);
-    }
     return m_initResult;
 }
 
@@ -48,20 +43,6 @@ void InspectableKelvoraDlg::OnSize(UINT nType, int cx, int cy) {
     CKelvoraDlg::OnSize(nType, cx, cy);
 }
 
-void InspectableKelvoraDlg::RunPosted(std::function<void()> f) {
-    m_posted.push_back(std::move(f));
-    PostMessage(kRunPosted, 0, 0);
-}
-
-LRESULT InspectableKelvoraDlg::OnRunPosted(WPARAM, LPARAM) {
-    auto posted = std::move(m_posted);
-    m_posted.clear();
-    for (auto& f : posted) {
-        f();
-    }
-    return 0;
-}
-
 void MainWindowTest::SetUp() {
     TestResources().Reset();
     kv::res::SetResourceModule(&TestResources());
@@ -70,6 +51,7 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::TearDown() {
     Close();
+    kv::headless::Reset();
     TestResources().Reset();
 }
 

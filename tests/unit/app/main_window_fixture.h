@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,22 +41,15 @@ public:
     BOOL InitResult() const { return m_initResult; }
     CWnd* Page(int n);
 
-    // Runs f inside the window's message handling, after the current message:
-    // inside a modal loop that is running by then.
-    void RunPosted(std::function<void()> f);
-
     std::vector<SizeNote> sizeNotes;
-    std::function<void(InspectableKelvoraDlg&)> afterInit;
 
 protected:
     BOOL OnInitDialog() override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg LRESULT OnRunPosted(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL m_initResult = FALSE;
-    std::vector<std::function<void()>> m_posted;
 };
 
 class MainWindowTest : public ::testing::Test {

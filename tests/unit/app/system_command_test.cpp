@@ -1,11 +1,14 @@
 // The About item of the system menu, the About box, and Escape on the main
-// window.
+// window. Inside a modal loop the test acts through idle steps.
 #include "app/about_dlg.h"
+#include "platform/host/headless/headless.h"
 #include "platform/kits/kit_desktop.h"
 #include "res/site_address.h"
 #include "tests/unit/app/main_window_fixture.h"
 
 namespace {
+
+using app_test::WhenIdle;
 
 std::string WindowText(HWND hwnd) {
     char text[256] = {};
@@ -19,21 +22,28 @@ HWND OpenAboutBox(HWND main) {
     return active != nullptr && active != main ? active : nullptr;
 }
 
+CHyperLink* AboutLink(HWND box) {
+    return dynamic_cast<CHyperLink*>(CWnd::FromHandlePermanent(::GetDlgItem(box, IDC_ABOUT_LINK)));
+}
+
 class SystemCommandTest : public MainWindowTest, public ::testing::WithParamInterface<UINT> {};
 
 TEST_P(SystemCommandTest, AboutCommandWithAnyLowBitsOpensTheAboutBox) {
     auto& dlg = Start();
     std::string caption;
-    dlg.RunPosted([&] {
+    bool mainEnabled = true;
+    WhenIdle([&] {
         HWND box = OpenAboutBox(dlg.GetSafeHwnd());
-        if (box != nullptr) {
-            caption = WindowText(box);
-            ::EndDialog(box, IDCANCEL);
-        }
+        ASSERT_NE(box, nullptr);
+        caption = WindowText(box);
+        mainEnabled = dlg.IsWindowEnabled();
+        ::EndDialog(box, IDCANCEL);
     });
     dlg.SendMessage(WM_SYSCOMMAND, GetParam(), 0);
     app_test::Pump();
     EXPECT_EQ(caption, "关于 Kelvora");
+    // While the box is open the main window takes no input.
+    EXPECT_FALSE(mainEnabled);
     EXPECT_TRUE(dlg.IsWindowEnabled());
 }
 
@@ -42,44 +52,33 @@ INSTANTIATE_TEST_SUITE_P(LowBits, SystemCommandTest,
 
 TEST_F(MainWindowTest, OtherSystemCommandsOpenNoAboutBox) {
     auto& dlg = Start();
-    bool opened = false;
-    dlg.RunPosted([&] { opened = OpenAboutBox(dlg.GetSafeHwnd()) != nullptr; });
     dlg.SendMessage(WM_SYSCOMMAND, 0x20, 0);
     app_test::Pump();
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(OpenAboutBox(dlg.GetSafeHwnd()), nullptr);
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndTheLinkAndEnterClosesIt) {
     auto& dlg = Start();
     std::string version, linkText, linkUrl;
     int underline = 0;
-    HWND box = nullptr;
-    dlg.RunPosted([&] {
-        box = OpenAboutBox(dlg.GetSafeHwnd());
-        if (box == nullptr) {
-            ADD_FAILURE() << "no About box";
-            return;
-        }
+    BOOL visited = TRUE;
+    WhenIdle([&] {
+        HWND box = OpenAboutBox(dlg.GetSafeHwnd());
+        ASSERT_NE(box, nullptr);
         for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
              child = ::GetWindow(child, GW_HWNDNEXT)) {
             if (WindowText(child).starts_with("Kelvora")) {
                 version = WindowText(child);
             }
         }
-        HWND link = ::GetDlgItem(box, IDC_ABOUT_LINK);
-        linkText = WindowText(link);
-        if (auto* kit = dynamic_cast<CHyperLink*>(CWnd::FromHandle(link))) {
-            linkUrl = kit->GetURL();
-            underline = kit->GetUnderline();
+        linkText = WindowText(::GetDlgItem(box, IDC_ABOUT_LINK));
+        if (CHyperLink* link = AboutLink(box)) {
+            linkUrl = link->GetURL();
+            underline = link->GetUnderline();
+            visited = link->GetVisited();
         }
         // The OK button has the focus; Enter ends the box through it.
         app_test::PressKey(VK_RETURN);
-        dlg.RunPosted([&] {
-            if (::IsWindow(box)) {
-                ADD_FAILURE() << "Enter left the About box open";
-                ::EndDialog(box, IDCANCEL);
-            }
-        });
     });
     dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
     app_test::Pump();
@@ -88,6 +87,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndTheLinkAndEnterClosesIt) {
     EXPECT_EQ(linkText, "Tesvane-福利彩票模拟购买平台");
     EXPECT_EQ(linkUrl, kelvora::SiteBaseUrl());
     EXPECT_EQ(underline, CHyperLink::ulAlways);
+    EXPECT_FALSE(visited);
 }
 
 class OpensEverything : public kv::kits::KitDesktop {
@@ -101,41 +101,39 @@ public:
     std::vector<std::string> opened;
 };
 
-TEST_F(MainWindowTest, AboutLinkIsUnvisitedAtEveryOpening) {
+TEST_F(MainWindowTest, AboutLinkOpensTheSiteAtEveryClickAndIsUnvisitedAtEveryOpening) {
     auto& dlg = Start();
     OpensEverything desktop;
     kv::kits::SetKitDesktop(&desktop);
-    std::vector<BOOL> visitedBefore;
-    auto clickLinkAndClose = [&] {
-        HWND box = OpenAboutBox(dlg.GetSafeHwnd());
-        if (box == nullptr) {
-            ADD_FAILURE() << "no About box";
-            return;
-        }
-        auto* kit = dynamic_cast<CHyperLink*>(CWnd::FromHandle(::GetDlgItem(box, IDC_ABOUT_LINK)));
-        if (kit == nullptr) {
-            ADD_FAILURE() << "the About box has no link";
-            ::EndDialog(box, IDCANCEL);
-            return;
-        }
-        visitedBefore.push_back(kit->GetVisited());
-        for (int i = 0; i < 2; ++i) {
-            CRect rc;
-            kit->GetClientRect(&rc);
-            app_test::ClickClient(kit->GetSafeHwnd(), rc.CenterPoint());
-        }
-        EXPECT_TRUE(kit->GetVisited());
-        EXPECT_EQ(kit->GetTextColour(), kit->GetVisitedColour());
-        ::EndDialog(box, IDOK);
+    std::vector<BOOL> visited;  // at opening, then after the two clicks
+    HWND box = nullptr;
+    auto clickLink = [&] {
+        CRect rc;
+        AboutLink(box)->GetClientRect(&rc);
+        app_test::ClickClient(AboutLink(box)->GetSafeHwnd(), rc.CenterPoint());
     };
     for (int opening = 0; opening < 2; ++opening) {
-        dlg.RunPosted(clickLinkAndClose);
+        WhenIdle([&] {
+            box = OpenAboutBox(dlg.GetSafeHwnd());
+            ASSERT_NE(AboutLink(box), nullptr);
+            visited.push_back(AboutLink(box)->GetVisited());
+            clickLink();
+        });
+        WhenIdle([&] {
+            // A click of its own, not the second half of a double click.
+            kv::headless::AdvanceTime(2000);
+            clickLink();
+        });
+        WhenIdle([&] {
+            visited.push_back(AboutLink(box)->GetVisited());
+            ::EndDialog(box, IDOK);
+        });
         dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
         app_test::Pump();
     }
     kv::kits::SetKitDesktop(nullptr);
 
-    EXPECT_EQ(visitedBefore, (std::vector<BOOL>{FALSE, FALSE}));
+    EXPECT_EQ(visited, (std::vector<BOOL>{FALSE, TRUE, FALSE, TRUE}));
     const std::string site(kelvora::SiteBaseUrl());
     EXPECT_EQ(desktop.opened, (std::vector<std::string>{site, site, site, site}));
 }
@@ -143,23 +141,15 @@ TEST_F(MainWindowTest, AboutLinkIsUnvisitedAtEveryOpening) {
 TEST_F(MainWindowTest, WithoutItsTemplateTheAboutBoxDoesNotOpen) {
     auto& dlg = Start();
     Resources().HideDialog(IDD_ABOUTBOX);
-    bool opened = false;
-    dlg.RunPosted([&] { opened = OpenAboutBox(dlg.GetSafeHwnd()) != nullptr; });
     dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
     app_test::Pump();
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(OpenAboutBox(dlg.GetSafeHwnd()), nullptr);
     EXPECT_TRUE(dlg.IsWindowEnabled());
 }
 
 TEST_F(MainWindowTest, EscapeEndsTheMainWindow) {
     InspectableKelvoraDlg dlg;
-    dlg.afterInit = [](InspectableKelvoraDlg& d) {
-        d.RunPosted([&d] {
-            app_test::PressKey(VK_ESCAPE);
-            // Should Escape not end it, this does, so the test ends.
-            d.RunPosted([&d] { d.EndDialog(IDABORT); });
-        });
-    };
+    WhenIdle([] { app_test::PressKey(VK_ESCAPE); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
 }

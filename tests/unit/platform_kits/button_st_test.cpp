@@ -92,7 +92,7 @@ TEST_F(ButtonTest, CursorThatCannotBeLoadedLeavesTheNormalOne) {
 
 TEST_F(ButtonTest, ClickTakesTheFocusOpensTheAddressAndReachesTheParent) {
     // An address as long as the kit's store was ever meant to hold.
-    const std::string address = "http://" + std::string(245, 'k') + ".example/x";
+    const std::string address = "http://" + std::string(242, 'k') + ".example/x";
     ASSERT_EQ(address.size(), 259u);
     button_.SetURL(address.c_str());
     EXPECT_EQ(button_.GetURL(), address);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/host/headless/headless.h"
+
 #include "tests/unit/platform_kits/kit_fixture.h"
 
 namespace kv::kits::test {
@@ -102,6 +104,8 @@ TEST_F(LinkTest, EachClickOpensTheAddressAndTheLinkTurnsVisited) {
     EXPECT_TRUE(link_.GetVisited());
     MoveAway();
     EXPECT_EQ(link_.GetTextColour(), RGB(85, 26, 139));
+    // A second click of its own, not the second half of a double click.
+    kv::headless::AdvanceTime(2000);
     ClickAt(link_, Middle());
     const std::string call = std::string("scheme ") + kAddress;
     EXPECT_EQ(desktop_.calls, (std::vector<std::string>{call, call}));
