@@ -11,6 +11,25 @@ e2e_require_program "$probe"
 e2e_start_display
 web_start_server
 
+# The desktop's browser is a stand-in that writes down what it was given.
+browser_log="$E2E_TMP/browser.log"
+mkdir -p "$XDG_DATA_HOME/applications"
+cat >"$E2E_TMP/browser.sh" <<EOS
+#!/bin/sh
+printf '%s\n' "\$@" >>"$browser_log"
+EOS
+chmod +x "$E2E_TMP/browser.sh"
+cat >"$XDG_DATA_HOME/applications/kv-test-browser.desktop" <<EOS
+[Desktop Entry]
+Type=Application
+Name=Test browser
+Exec=$E2E_TMP/browser.sh %u
+MimeType=x-scheme-handler/http;x-scheme-handler/https;
+NoDisplay=true
+EOS
+printf '[Default Applications]\nx-scheme-handler/http=kv-test-browser.desktop\n' \
+    >"$XDG_CONFIG_HOME/mimeapps.list"
+
 # The addresses a view committed, in order, on one line.
 commits_of() { grep "^commit $1 " "$E2E_APP_LOG" | cut -d' ' -f3 | tr '\n' ' '; }
 has_commits() { [ "$(grep -c "^commit $1 " "$E2E_APP_LOG")" -ge "$2" ]; }
@@ -49,6 +68,18 @@ e2e_expect "the strips are exactly where they were put (${px[*]})" \
     [ "${px[*]:0:3} ${px[*]:5:3}" = "D7DEE5 D7DEE5 D7DEE5 D7DEE5 D7DEE5 D7DEE5" ]
 e2e_expect "no scroll bar along the right or bottom edges (${px[*]})" \
     [ "${px[*]:3:2} ${px[*]:8:2}" = "1F5FA8 1F5FA8 F2A33A F2A33A" ]
+
+# A link that stays in the strip loads there and the strip stays; a link
+# that asks for a new window goes to the desktop's browser instead.
+xdotool mousemove $((top_x + 40)) $((top_y + 40)) click 1
+e2e_wait_until "the upper view's link" has_commits top 3
+e2e_expect "the link's page came in" [ "$(commits_of top | cut -d' ' -f3)" = "$WEB_BASE/qqqun.html" ]
+e2e_wait_pixel $((top_x + 467)) $((top_y + 59)) F2A33A
+xdotool mousemove $((bottom_x + 390)) $((bottom_y + 10)) click 1
+e2e_wait_until "the desktop's browser to be asked" [ -s "$browser_log" ]
+e2e_wait_until "the browser's address" grep -qx "$WEB_BASE/qqqun.html" "$browser_log"
+e2e_expect "no other window opened" [ "$(e2e_app_windows "$E2E_APP_PID" | wc -l)" = 1 ]
+e2e_expect "the lower strip kept its page" [ "$(grep -c '^commit bottom' "$E2E_APP_LOG")" = 2 ]
 
 # The views follow their windows.
 xdotool key m
