@@ -34,6 +34,9 @@ public:
     CSize GetSize();
     void Reset();
 
+    int GetState() const { return m_nState; }
+    UINT GetCommandId() const { return m_nID; }
+
     // The button that follows the mouse for its owner, which holds the
     // capture; while it is set every other button ignores the mouse.
     static DBButton* ActiveButton() { return s_pActiveButton; }

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/draw/afx_gdi.h"
-#include "platform/wnd/user.h"
+#include "platform/afx.h"
 #include "tests/unit/skin/pixels.h"
 #include "tests/unit/skin/test_resources.h"
 
 class SkinTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    // Before the members of a derived fixture are made: skinned dialogs load
+    // their images when constructed.
+    SkinTest();
     void TearDown() override;
 };
 
@@ -22,6 +23,8 @@ void MoveMouse(POINT screen);
 void MoveMouse(HWND window, int windowX, int windowY);  // window coordinates
 void LeftDown();
 void LeftUp();
+// Moves the virtual clock on by a second.
+void LetTimePass();
 // The whole window as shown, frame included, in window coordinates.
 Pixels ReadWindow(HWND window);
 // A point in window coordinates converted to the screen.

@@ -54,9 +54,9 @@ TestResources::TestResources()
     controls_.pointSize = 9;
     controls_.items = {
         Control(kTestComboId, "ComboBox", "",
-                WS_TABSTOP | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, 10, 10, 40, 120),
+                WS_TABSTOP | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, 180, 10, 40, 120),
         Control(kTestButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 40, 80, 22),
-        Control(kTestLongButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 70, 80, 22),
+        Control(kTestLongButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 70, 150, 22),
     };
     controls_.items[0].exStyle = WS_EX_CLIENTEDGE;
 }
