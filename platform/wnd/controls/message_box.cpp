@@ -118,6 +118,8 @@ INT_PTR BoxProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
             auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             std::shared_ptr<Box> box = g_boxes.Find(dlg);
             if (dis != nullptr && dis->CtlID == kIconId && box && box->warningIcon) {
+                FillRect(dis->hDC, &dis->rcItem,
+                         ParentColors(dis->hwndItem, dis->hDC, WM_CTLCOLORSTATIC));
                 DrawWarningSign(dis->hDC, dis->rcItem);
                 return TRUE;
             }

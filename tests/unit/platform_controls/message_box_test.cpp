@@ -24,6 +24,7 @@ protected:
         std::string button;
         bool ownerEnabled = true;
         int warningPixels = 0;
+        COLORREF besideTheSign = 0;
     };
 
     // Queues a look at the box, then the key that should close it.
@@ -38,6 +39,9 @@ protected:
             RECT client;
             GetClientRect(s.box, &client);
             s.warningPixels = CountClientPixels(s.box, RECT{0, 0, 60, 60}, RGB(255, 255, 0));
+            RECT sign;
+            GetWindowRect(GetDlgItem(s.box, 0x14), &sign);
+            s.besideTheSign = kv::headless::ReadScreenPixel(sign.left, sign.top);
             seen_ = s;
             kv::headless::KeyPress(key);
         });
@@ -59,6 +63,7 @@ TEST_F(MessageBoxTest, ShowsTheTextOverADisabledOwnerAndEnterClosesIt) {
     EXPECT_EQ(seen_.button, "确定");
     EXPECT_FALSE(seen_.ownerEnabled);
     EXPECT_GT(seen_.warningPixels, 100);  // the warning sign
+    EXPECT_EQ(seen_.besideTheSign, GetSysColor(COLOR_BTNFACE));
     EXPECT_FALSE(IsWindow(seen_.box));
     EXPECT_TRUE(IsWindowEnabled(parent_));
     EXPECT_EQ(kv::headless::BeepCount(), 1);
