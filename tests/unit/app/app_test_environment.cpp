@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "app/kelvora_app.h"
 #include "app/skin_font_setup.h"
 #include "tests/unit/app/app_driver.h"
 #include "tests/unit/app/app_test_resources.h"
@@ -15,6 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TestHome g_home;
+
+// The program's application object, as in the program; its InitInstance is
+// run by a test only.
+CKelvoraApp g_app;
 
 class AppTestEnvironment : public ::testing::Environment {
 public:

@@ -26,8 +26,8 @@ TEST_P(HitTestTest, AnswersByTheBand) {
             EXPECT_EQ(hit, HTCLIENT);
             break;
         case HitCase::kFrame:
-            EXPECT_EQ(hit, dlg.BaseHitTest(screen));
-            EXPECT_NE(hit, HTCAPTION);
+            // The skinned frame's own answer: its edge, neither band nor client.
+            EXPECT_EQ(hit, HTBORDER);
             break;
     }
 }
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"TopLeftOfTheBand", {3, 0}, HitCase::kCaption},
                       HitCase{"RightEdgeInTheBand", {805, 60}, HitCase::kCaption},
                       HitCase{"LeftEdgeInTheBand", {2, 60}, HitCase::kFrame},
-                      HitCase{"TopLeftCorner", {0, 0}, HitCase::kFrame},
+                      HitCase{"LeftmostColumnInTheCaption", {0, 12}, HitCase::kFrame},
                       HitCase{"LeftEdgeBelowTheBand", {1, 300}, HitCase::kFrame},
                       HitCase{"PageArea", {400, 300}, HitCase::kClient}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -57,6 +57,8 @@ void MainWindowTest::TearDown() {
 
 InspectableKelvoraDlg& MainWindowTest::Start() {
     dlg_ = std::make_unique<InspectableKelvoraDlg>();
+    // As in the program, the main window is the application's while it runs.
+    AfxGetApp()->m_pMainWnd = dlg_.get();
     EXPECT_TRUE(dlg_->Create(IDD_KELVORA_DIALOG, nullptr));
     app_test::Pump();
     return *dlg_;
@@ -67,6 +69,7 @@ void MainWindowTest::Close() {
         dlg_->DestroyWindow();
         app_test::Pump();
     }
+    AfxGetApp()->m_pMainWnd = nullptr;
     dlg_.reset();
 }
 

@@ -36,8 +36,6 @@ public:
     using CKelvoraDlg::m_tabSsqDanTuo;
     using CKelvoraDlg::m_tabSsqFuShi;
 
-    // The skinned dialog's own answer, under the main window's band.
-    LRESULT BaseHitTest(CPoint screen) { return CDBDialog::OnNcHitTest(screen); }
     BOOL InitResult() const { return m_initResult; }
     CWnd* Page(int n);
 

@@ -22,6 +22,11 @@ HWND OpenAboutBox(HWND main) {
     return active != nullptr && active != main ? active : nullptr;
 }
 
+// As a click on a Cancel button would: the framework ends its own modal loop.
+void CloseBox(HWND box, int id = IDCANCEL) {
+    ::SendMessage(box, WM_COMMAND, id, 0);
+}
+
 CHyperLink* AboutLink(HWND box) {
     return dynamic_cast<CHyperLink*>(CWnd::FromHandlePermanent(::GetDlgItem(box, IDC_ABOUT_LINK)));
 }
@@ -37,7 +42,7 @@ TEST_P(SystemCommandTest, AboutCommandWithAnyLowBitsOpensTheAboutBox) {
         ASSERT_NE(box, nullptr);
         caption = WindowText(box);
         mainEnabled = dlg.IsWindowEnabled();
-        ::EndDialog(box, IDCANCEL);
+        CloseBox(box);
     });
     dlg.SendMessage(WM_SYSCOMMAND, GetParam(), 0);
     app_test::Pump();
@@ -126,7 +131,7 @@ TEST_F(MainWindowTest, AboutLinkOpensTheSiteAtEveryClickAndIsUnvisitedAtEveryOpe
         });
         WhenIdle([&] {
             visited.push_back(AboutLink(box)->GetVisited());
-            ::EndDialog(box, IDOK);
+            CloseBox(box, IDOK);
         });
         dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
         app_test::Pump();
