@@ -16,7 +16,7 @@ app_move_away
 app_client 0 0
 shot=$(e2e_screenshot start.png)
 e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/window-at-start.png"
-app_reference window-at-start "$E2E_ARTIFACTS/window-at-start.png"
+e2e_reference app-window-at-start "$E2E_ARTIFACTS/window-at-start.png"
 
 # Seven red numbers, six red hits, the blue number hit; then the prize.
 app_choose 200 44 1
@@ -25,8 +25,10 @@ app_choose 700 42 1
 app_click_page 383 78
 app_move_away
 page1=$(app_shot_page ssq-fushi)
-app_reference ssq-fushi-result "$page1"
-cp "$page1" "$E2E_ARTIFACTS/screenshot-ssq-fushi.png"
+e2e_reference app-ssq-fushi-result "$page1"
+e2e_geometry "$APP_WINDOW"
+e2e_crop "$E2E_ARTIFACTS/screen-ssq-fushi.png" "${WW}x${WH}+$WX+$WY" \
+    "$E2E_ARTIFACTS/screenshot-ssq-fushi.png"
 
 # An entry on each other page; then every page again, as it was left.
 app_tab 2
@@ -34,11 +36,11 @@ app_choose 200 44 2
 app_move_away
 page2=$(app_shot_page ssq-dantuo)
 app_tab 3
-app_choose 200 44 3
+app_choose 145 44 3
 app_move_away
 page3=$(app_shot_page qlc-fushi)
 app_tab 4
-app_choose 200 44 1
+app_choose 172 44 1
 app_move_away
 page4=$(app_shot_page qlc-dantuo)
 page_as_before() {
@@ -75,7 +77,7 @@ app_move_away
 e2e_wait_until "the About box to be drawn" e2e_screen_pixel_is_not $((WX + WW / 2)) $((WY + WH / 2)) 000000
 shot=$(e2e_screenshot about.png)
 e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/about-box.png"
-app_reference about-box "$E2E_ARTIFACTS/about-box.png"
+e2e_reference app-about-box "$E2E_ARTIFACTS/about-box.png"
 xdotool key Return
 e2e_wait_until "Enter to close the About box" app_window_count_is 1
 

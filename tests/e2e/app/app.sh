@@ -8,8 +8,6 @@ APP_HEIGHT=627
 APP_EDGE=3
 APP_CAPTION=26
 APP_PAGE_TOP=120
-APP_REFERENCES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/reference"
-APP_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 
 # app_start: the display, the program, its main window on the screen; sets
 # APP_WINDOW and WX WY WW WH.
@@ -84,20 +82,4 @@ app_shot_page() {
     app_client 0 $APP_PAGE_TOP
     e2e_crop "$shot" "$((WW - APP_EDGE - 4))x457+$PX+$PY" "$E2E_ARTIFACTS/$1.png"
     echo "$E2E_ARTIFACTS/$1.png"
-}
-
-# app_reference NAME IMAGE: compares IMAGE with the kept reference picture,
-# or writes the reference when E2E_UPDATE_REFERENCES=1.
-app_reference() {
-    local reference="$APP_REFERENCES/$1.png"
-    if [ "${E2E_UPDATE_REFERENCES:-0}" = 1 ]; then
-        cp "$2" "$reference"
-        e2e_log "reference $1 written"
-        return 0
-    fi
-    [ -f "$reference" ] || e2e_fail "no reference picture $reference"
-    if ! e2e_same_image "$2" "$reference"; then
-        compare "$2" "$reference" "$E2E_ARTIFACTS/$1-difference.png" 2>/dev/null || true
-        e2e_fail "$1 differs from its reference (see $E2E_ARTIFACTS/$1-difference.png)"
-    fi
 }
