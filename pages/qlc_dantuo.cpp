@@ -85,6 +85,10 @@ HBRUSH CQlcDanTuo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CQlcDanTuo::OnBoughtChanged() {
+    UpdateSummary();
+}
+
+void CQlcDanTuo::UpdateSummary() {
     ShowSummary(m_summary, TicketsQlcDanTuo(ReadCount(*this, IDC_QLCDT_BANKER_BOUGHT),
                                             ReadCount(*this, IDC_QLCDT_DRAG_BOUGHT)));
 }

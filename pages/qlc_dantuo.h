@@ -25,6 +25,8 @@ protected:
 
 private:
     kelvora::pages::PageParts Parts();
+    // The summary line from the bought counts the lists show now.
+    void UpdateSummary();
 
     CBitmapButtonEx m_calculate;
     CBrush m_white;

@@ -84,6 +84,10 @@ HBRUSH CQlcFuShi::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CQlcFuShi::OnBoughtChanged() {
+    UpdateSummary();
+}
+
+void CQlcFuShi::UpdateSummary() {
     ShowSummary(m_summary, TicketsQlcFuShi(ReadCount(*this, IDC_QLCFS_BOUGHT)));
 }
 

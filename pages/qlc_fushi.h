@@ -25,6 +25,8 @@ protected:
 
 private:
     kelvora::pages::PageParts Parts();
+    // The summary line from the bought counts the lists show now.
+    void UpdateSummary();
 
     CBitmapButtonEx m_calculate;
     CDBComboBox m_lists[3];  // bought, basic hit, special hit

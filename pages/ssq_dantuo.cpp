@@ -85,6 +85,10 @@ HBRUSH CSsqDanTuo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CSsqDanTuo::OnBoughtChanged() {
+    UpdateSummary();
+}
+
+void CSsqDanTuo::UpdateSummary() {
     ShowSummary(m_summary, TicketsSsqDanTuo(ReadCount(*this, IDC_SSQDT_BANKER_BOUGHT),
                                             ReadCount(*this, IDC_SSQDT_DRAG_BOUGHT),
                                             ReadCount(*this, IDC_SSQDT_BLUE_BOUGHT)));

@@ -85,6 +85,10 @@ HBRUSH CSsqFuShi::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CSsqFuShi::OnBoughtChanged() {
+    UpdateSummary();
+}
+
+void CSsqFuShi::UpdateSummary() {
     ShowSummary(m_summary, TicketsSsqFuShi(ReadCount(*this, IDC_SSQFS_RED_BOUGHT),
                                            ReadCount(*this, IDC_SSQFS_BLUE_BOUGHT)));
 }

@@ -25,6 +25,8 @@ protected:
 
 private:
     kelvora::pages::PageParts Parts();
+    // The summary line from the bought counts the lists show now.
+    void UpdateSummary();
 
     CDBComboBox m_lists[4];  // red bought, red hit, blue bought, blue hit
     CBitmapButtonEx m_calculate;

@@ -25,6 +25,7 @@ struct BreakdownCase {
     Choices choices;
     std::vector<ShownRow> shown;  // every other row is hidden
     const char* total;
+    friend void PrintTo(const BreakdownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 void ChooseAll(PageHarness& h, const Choices& choices) {
@@ -169,6 +170,7 @@ struct RejectionCase {
     const PageKind& (*kind)();
     Choices first;  // calculated first when not empty
     Choices then;   // the impossible bet, calculated second
+    friend void PrintTo(const RejectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RejectionTest : public ::testing::TestWithParam<RejectionCase> {};

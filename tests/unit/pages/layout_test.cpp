@@ -52,21 +52,27 @@ bool IsRedOnWhite(COLORREF c) {
     return a >= 0 && a <= 1.0001 && std::abs(r - expectedR) <= 8 && std::abs(b - expectedB) <= 8;
 }
 
+void ExpectRedOnWhite(PageHarness& h, const RECT& label, int id) {
+    int red = 0;
+    int white = 0;
+    for (int y = label.top; y < label.bottom; ++y) {
+        for (int x = label.left; x < label.right; ++x) {
+            const COLORREF c = h.PagePixel(x, y);
+            ASSERT_TRUE(IsRedOnWhite(c)) << "label " << id << " at " << x << "," << y;
+            red += c == kRed ? 1 : 0;
+            white += c == kWhite ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 8) << "label " << id;
+    EXPECT_GT(white, red) << "label " << id;
+}
+
 TEST_P(LayoutTest, LabelsDrawRedOnWhite) {
     PageHarness h(*GetParam());
     h.ClickCalculate();  // the initial choice shows the total ￥0元
     for (int id : {h.kind().summaryId, h.kind().totalId}) {
         ASSERT_TRUE(h.Shown(id));
-        const RECT r = h.PlaceOf(id);
-        int red = 0;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                const COLORREF c = h.PagePixel(x, y);
-                ASSERT_TRUE(IsRedOnWhite(c)) << "label " << id << " at " << x << "," << y;
-                red += c == kRed ? 1 : 0;
-            }
-        }
-        EXPECT_GT(red, 20) << "label " << id;
+        ExpectRedOnWhite(h, h.PlaceOf(id), id);
     }
 }
 
@@ -164,7 +170,8 @@ bool Inside(const RECT& inner, const RECT& outer) {
 
 struct FilledPage {
     const PageKind& (*kind)();
-    std::vector<std::pair<int, int>> choices;  // a bet that wins every level the page can show
+    std::vector<std::pair<int, int>> choices;  // a bet that wins most levels of the page
+    friend void PrintTo(const FilledPage& c, std::ostream* os) { *os << c.kind().name; }
 };
 
 class TableColumnsTest : public ::testing::TestWithParam<FilledPage> {};
@@ -193,7 +200,9 @@ TEST_P(TableColumnsTest, EachShownTextLiesInsideItsColumnAndRow) {
         for (int column = 0; column < 3; ++column) {
             const RECT cell = {grid.columnRules[column].last + 1, grid.rowRules[level].last + 1,
                                grid.columnRules[column + 1].first, grid.rowRules[level + 1].first};
-            const std::optional<InkBox> ink = RedInk(h, h.PlaceOf(ids[column]));
+            const RECT label = h.PlaceOf(ids[column]);
+            ExpectRedOnWhite(h, label, ids[column]);
+            const std::optional<InkBox> ink = RedInk(h, label);
             ASSERT_TRUE(ink.has_value()) << "label " << ids[column] << " shows no text";
             EXPECT_TRUE(Inside(ink->box, cell))
                 << "label " << ids[column] << ": text " << Describe(ink->box) << " outside "

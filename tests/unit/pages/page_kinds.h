@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,9 @@ const PageKind& SsqDanTuoKind();
 const PageKind& QlcFuShiKind();
 const PageKind& QlcDanTuoKind();
 std::vector<const PageKind*> AllKinds();
+
+inline void PrintTo(const PageKind* kind, std::ostream* os) {
+    *os << kind->name;
+}
 
 }  // namespace kelvora::pages::testing

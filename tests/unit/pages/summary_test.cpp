@@ -17,6 +17,7 @@ struct SummaryCase {
     const PageKind& (*kind)();
     const char* initial;
     std::vector<Step> steps;
+    friend void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SummaryTest : public ::testing::TestWithParam<SummaryCase> {};
@@ -91,6 +92,7 @@ struct ItemsCase {
     const char* name;
     const PageKind& (*kind)();
     std::vector<ListItems> lists;
+    friend void PrintTo(const ItemsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ListItemsTest : public ::testing::TestWithParam<ItemsCase> {};
