@@ -242,6 +242,14 @@ TEST_F(BitmapButtonTest, OffersATooltipOnlyForAClippedCaption) {
         std::free(info.lpszText);
         EXPECT_EQ(button_.HitTest(CPoint(200, 10), &info), -1) << "outside the button";
     }
+    // The framework asks for the tip while the mouse rests on the button, and
+    // frees the text it was given.
+    MoveOver();
+    LetTimePass();
+    Pump();
+    MoveAway();
+    LetTimePass();
+    Pump();
 }
 
 TEST_F(BitmapButtonTest, AMissingStripKeepsTheControlsOwnSize) {
