@@ -13,11 +13,16 @@ web_start_server() {
         >"$E2E_ARTIFACTS/server.out" 2>"$WEB_SERVER_LOG" &
     WEB_SERVER_PID=$!
     E2E_PIDS+=("$WEB_SERVER_PID")
-    e2e_wait_until "the web server to listen" grep -q 'port [0-9]' "$E2E_ARTIFACTS/server.out"
-    kill -0 "$WEB_SERVER_PID" 2>/dev/null || e2e_fail "the web server did not start: $(cat "$WEB_SERVER_LOG")"
+    e2e_wait_until "the web server to listen or fail" web_server_settled
+    grep -q 'port [0-9]' "$E2E_ARTIFACTS/server.out" ||
+        e2e_fail "the web server cannot listen on 127.0.0.1:$port: $(tail -n 1 "$WEB_SERVER_LOG")"
     WEB_PORT=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$E2E_ARTIFACTS/server.out" | head -n 1)
     WEB_BASE="http://127.0.0.1:$WEB_PORT"
     e2e_log "web server on $WEB_BASE"
+}
+
+web_server_settled() {
+    grep -q 'port [0-9]' "$E2E_ARTIFACTS/server.out" || ! kill -0 "$WEB_SERVER_PID" 2>/dev/null
 }
 
 # web_requests: the paths asked for, in order, one a line.
