@@ -93,13 +93,14 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
     // Messages posted to windows that have gone are dropped, as the platform does.
     std::erase_if(s.posted,
                   [](const QueuedMessage& q) { return q.msg.hwnd && !FromHandle(q.msg.hwnd); });
-    if (TakeFrom(s.posted, out, filter, min, max, remove)) {
-        return true;
-    }
     for (;;) {
+        if (TakeFrom(s.posted, out, filter, min, max, remove)) {
+            return true;
+        }
         if (TakeFrom(s.routedInput, out, filter, min, max, remove)) {
             return true;
         }
+        // Routing may post (WM_MOUSELEAVE) or send and post; look again.
         if (!RouteNextInput()) {
             break;
         }

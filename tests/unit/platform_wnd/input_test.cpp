@@ -171,6 +171,24 @@ TEST_F(InputTest, HidingOrDisablingTheFocusWindowTakesTheFocusAway) {
     EXPECT_NE(GetFocus(), button_);
 }
 
+TEST_F(InputTest, LeaveTrackingEndsWhenThePointerLeavesTheWindow) {
+    POINT p = Screen(button_, 5, 5);
+    kv::headless::MoveMouse(p.x, p.y);
+    Pump();
+    TRACKMOUSEEVENT tme;
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = button_;
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    // Off every window: WM_MOUSELEAVE comes in the same pump.
+    kv::headless::MoveMouse(1270, 1020);
+    Pump();
+    EXPECT_EQ(Messages({WM_MOUSELEAVE}, button_), (Seq{WM_MOUSELEAVE}));
+
+    ASSERT_TRUE(TrackMouseEvent(&tme));  // the pointer is already elsewhere
+    Pump();
+    EXPECT_EQ(Messages({WM_MOUSELEAVE}, button_).size(), 2u);
+}
+
 TEST_F(InputTest, ClickingAnInactiveWindowActivatesIt) {
     HWND second = CreateRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 100, 200, 200);
     ASSERT_EQ(GetActiveWindow(), second);
