@@ -252,6 +252,16 @@ TEST_F(BitmapButtonTest, OffersATooltipOnlyForAClippedCaption) {
     Pump();
 }
 
+TEST_F(BitmapButtonTest, AStripOfOddWidthGivesQuartersRoundedDown) {
+    Bind(kUnevenStrip);
+    EXPECT_EQ(WindowSize().cx, 31);
+    EXPECT_EQ(WindowSize().cy, 26);
+    MoveAway();
+    EXPECT_TRUE(Face().AllAre(kUnevenColors[0]));
+    button_.EnableWindow(FALSE);
+    EXPECT_TRUE(Face().AllAre(kUnevenColors[3])) << "the leftover columns are never shown";
+}
+
 TEST_F(BitmapButtonTest, AMissingStripKeepsTheControlsOwnSize) {
     RECT before{};
     parent_.GetDlgItem(kTestButtonId)->GetWindowRect(&before);

@@ -330,4 +330,21 @@ TEST_F(CaptionButtonTest, SwappingTwiceBringsBackTheFirstImagesAndCommand) {
     EXPECT_EQ(dialog_.commands, std::vector<UINT>{ID_CAPTION_MAXIMIZE});
 }
 
+TEST_F(CaptionButtonTest, AStripOfOddWidthGivesQuartersRoundedDown) {
+    DBButton button;
+    button.Setup(RECT{0, 0, 31, 26}, &dialog_, 1234, kUnevenStrip);
+    EXPECT_EQ(button.GetSize(), CSize(31, 26));
+    button.Enable(FALSE);
+    // Drawn at the client point that is the window's top-left corner.
+    RECT wr{};
+    dialog_.GetWindowRect(&wr);
+    POINT corner{wr.left, wr.top};
+    dialog_.ScreenToClient(&corner);
+    const Pixels drawn =
+        DrawInto(40, 26, RGB(1, 2, 3), [&](CDC* dc) { button.Draw(corner.x, corner.y, dc); });
+    EXPECT_TRUE(drawn.Crop(0, 0, 31, 26).AllAre(kUnevenColors[3]));
+    EXPECT_TRUE(drawn.Crop(31, 0, 9, 26).AllAre(RGB(1, 2, 3)));
+    EXPECT_EQ(drawn.Count(kUnevenRest), 0);
+}
+
 }  // namespace

@@ -41,12 +41,54 @@ DialogTemplate SkinnedDialog(DWORD boxes, const char* caption) {
     return t;
 }
 
+void PutLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+// An uncompressed 24-bit BMP file of the uneven strip.
+std::vector<std::uint8_t> UnevenStripFile() {
+    constexpr int width = 4 * 31 + 2, height = 26;
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    std::vector<std::uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    PutLE(out, static_cast<std::uint32_t>(54 + rowBytes * height), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 54, 4);
+    PutLE(out, 40, 4);
+    PutLE(out, width, 4);
+    PutLE(out, height, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 24, 2);
+    PutLE(out, 0, 4);
+    PutLE(out, static_cast<std::uint32_t>(rowBytes * height), 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 0, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = x < 4 * 31 ? kUnevenColors[x / 31] : kUnevenRest;
+            out.push_back(GetBValue(c));
+            out.push_back(GetGValue(c));
+            out.push_back(GetRValue(c));
+        }
+        for (int pad = width * 3; pad < rowBytes; ++pad) {
+            out.push_back(0);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TestResources::TestResources()
     : allButtons_(SkinnedDialog(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, "测试窗口")),
       maximizeOnly_(SkinnedDialog(WS_SYSMENU | WS_MAXIMIZEBOX, "只能最大化")),
-      noSysMenu_(SkinnedDialog(0, "无系统菜单")) {
+      noSysMenu_(SkinnedDialog(0, "无系统菜单")),
+      unevenStrip_(UnevenStripFile()) {
     controls_.style = WS_POPUP | WS_VISIBLE | DS_SETFONT;
     controls_.cx = 240;
     controls_.cy = 120;
@@ -79,6 +121,9 @@ const DialogTemplate* TestResources::FindDialog(unsigned id) const {
 kv::res::ResourceBytes TestResources::FindBitmap(unsigned id) const {
     if (id == hiddenBitmap_) {
         return {};
+    }
+    if (id == kUnevenStrip) {
+        return unevenStrip_;
     }
     return KelvoraResources().FindBitmap(id);
 }

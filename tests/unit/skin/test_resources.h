@@ -1,7 +1,11 @@
 // The program's resources plus the test dialogs the skin tests build on.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/res/resource_module.h"
+#include "platform/win/types.h"
 
 // Skinned test dialogs: WS_SYSMENU with both boxes, with the maximise box
 // only, and without WS_SYSMENU. Each holds a static (kTestStaticId), a push
@@ -11,6 +15,13 @@ constexpr unsigned kTestDialogMaximizeOnly = 9002;
 constexpr unsigned kTestDialogNoSysMenu = 9003;
 // A plain parent for controls.
 constexpr unsigned kTestControlsDialog = 9004;
+
+// A strip of four 31 x 26 images in kUnevenColors with two more columns of
+// kUnevenRest at its right: 126 pixels wide, not a multiple of 4.
+constexpr unsigned kUnevenStrip = 9100;
+constexpr COLORREF kUnevenColors[4] = {RGB(200, 0, 0), RGB(0, 150, 0), RGB(0, 0, 220),
+                                       RGB(90, 90, 90)};
+constexpr COLORREF kUnevenRest = RGB(255, 0, 255);
 
 constexpr int kTestStaticId = 2001;
 constexpr int kTestButtonId = 2002;
@@ -36,6 +47,7 @@ private:
     kv::res::DialogTemplate maximizeOnly_;
     kv::res::DialogTemplate noSysMenu_;
     kv::res::DialogTemplate controls_;
+    std::vector<std::uint8_t> unevenStrip_;
     unsigned hiddenBitmap_ = 0;
 };
 
