@@ -92,7 +92,38 @@ ON_CONTROL_REFLECT_EX(CBN_CLOSEUP, &CReflectingControl::OnCloseUp)
 ON_WM_DRAWITEM_REFLECT()
 END_MESSAGE_MAP()
 
+// A top-level window that keeps a frame of its own inside its rectangle.
+class CFramedWnd : public CWnd {
+protected:
+    afx_msg void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params) {
+        if (calcValidRects) {
+            params->rgrc[0].top += 26;
+            params->rgrc[0].left += 3;
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFramedWnd, CWnd)
+ON_WM_NCCALCSIZE()
+END_MESSAGE_MAP()
+
 class FrameworkTest : public WndTest {};
+
+TEST_F(FrameworkTest, AWindowThatDrawsItsOwnFrameGetsNoDecorations) {
+    CFramedWnd framed;
+    ASSERT_TRUE(framed.CreateEx(0, kRecorderClass, "自绘", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                                200, 100, nullptr, nullptr));
+    EXPECT_FALSE(kv::headless::NativeOf(framed.m_hWnd)->params.decorated);
+    CRect client;
+    framed.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 197);
+    EXPECT_EQ(client.Height(), 74);
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, kRecorderClass, "系统", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                               200, 100, nullptr, nullptr));
+    EXPECT_TRUE(kv::headless::NativeOf(plain.m_hWnd)->params.decorated);
+}
 
 TEST_F(FrameworkTest, MessageMapsAreSearchedFromTheClassToItsBases) {
     CDerivedWnd w;
