@@ -68,7 +68,7 @@ BOOL CKelvoraDlg::OnInitDialog() {
 
     // Keeps the top-left corner the template centred at its own size. The
     // size notification this sends finds only the logo and the link bound.
-    SetWindowPos(nullptr, 0, 0, kWindowWidth, kWindowHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(nullptr, 0, 0, kWindowWidth, kWindowHeight, SWP_NOMOVE);
 
     if (!CreatePages()) {
         return FALSE;

@@ -71,6 +71,8 @@ TEST_F(MainWindowTest, CreateDesktopShortcutAnswersWhetherTheFileWasWritten) {
     // A name that is no file name, and an empty target.
     EXPECT_FALSE(dlg.CreateDesktopShortcut("no/such/folder/Kelvora", "/opt/kelvora/kelvora"));
     EXPECT_FALSE(dlg.CreateDesktopShortcut("Kelvora", ""));
+    // A name longer than the file system takes.
+    EXPECT_FALSE(dlg.CreateDesktopShortcut(std::string(300, 'K').c_str(), "/opt/kelvora/kelvora"));
     EXPECT_EQ(ValueOf(ReadFile(Home().launcher), "Exec"), "\"/opt/kelvora/kelvora\"");
 }
 

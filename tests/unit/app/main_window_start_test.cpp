@@ -2,6 +2,7 @@
 // child stands, what is shown, its icon, menu and background.
 #include <algorithm>
 
+#include "platform/host/headless/headless.h"
 #include "res/site_address.h"
 #include "tests/unit/app/main_window_fixture.h"
 
@@ -144,6 +145,28 @@ TEST_F(MainWindowTest, HeaderAndGroundAreDrawnAroundThePages) {
     dlg.GetClientRect(&client);
     EXPECT_EQ(ClientPixel(dlg.GetSafeHwnd(), 400, 585), kGround);
     EXPECT_EQ(ClientPixel(dlg.GetSafeHwnd(), client.Width() - 1, client.Height() - 1), kGround);
+}
+
+TEST_F(MainWindowTest, LogoShowsItsBitmapWhole) {
+    auto& dlg = Start();
+    CBitmap logo;
+    ASSERT_TRUE(logo.LoadBitmap(IDB_LOGO));
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap* old = memory.SelectObject(&logo);
+    app_test::Pump();
+    // The logo has no pixel of its transparent colour: every pixel shows.
+    int differing = 0;
+    for (int y = 0; y < 56; ++y) {
+        for (int x = 0; x < 219; ++x) {
+            differing += kv::headless::ReadClientPixel(dlg.m_btnLogo.GetSafeHwnd(), x, y) !=
+                                 memory.GetPixel(x, y)
+                             ? 1
+                             : 0;
+        }
+    }
+    memory.SelectObject(old);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MainWindowTest, MinimisingLaysOutOnAnEmptyClientAndRestoringAgain) {
