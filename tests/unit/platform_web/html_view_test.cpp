@@ -205,7 +205,7 @@ TEST_F(HtmlViewTest, FocusOnTheWindowGoesToTheBrowserView) {
 
 TEST_F(HtmlViewTest, DestroyingTheWindowEndsTheBrowserViewAndDeletesTheView) {
     RecordingView* view = MakeView();
-    view->DestroyWindow();
+    ::DestroyWindow(view->GetSafeHwnd());  // the view deletes itself on the way
     EXPECT_TRUE(engine_.Last().destroyed);
     EXPECT_EQ(RecordingView::alive, 0);
 }
@@ -222,7 +222,7 @@ TEST_F(HtmlViewTest, ViewsGoWithTheirTopLevelWindow) {
 TEST_F(HtmlViewTest, CommitReportedJustBeforeTheWindowGoesIsDropped) {
     RecordingView* view = MakeView();
     engine_.Last().events->OnNavigationCommitted("http://a.example/one.html");
-    view->DestroyWindow();
+    ::DestroyWindow(view->GetSafeHwnd());  // the view deletes itself on the way
     kv::headless::PumpMessages();
     EXPECT_EQ(RecordingView::alive, 0);
 }
