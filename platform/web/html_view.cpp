@@ -57,7 +57,8 @@ BOOL CHtmlView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
                        const RECT& rect, CWnd* pParentWnd, UINT nID, void*) {
     kv::web::Engine* engine = kv::web::CurrentEngine();
     void* container = NativeContainerOf(pParentWnd);
-    if (engine == nullptr || m_hWnd != nullptr || !RegisterViewClass()) {
+    if (engine == nullptr || !engine->CanHost(container) || m_hWnd != nullptr ||
+        !RegisterViewClass()) {
         return FALSE;
     }
     // A failed creation leaves the object to the caller: it must not delete

@@ -43,6 +43,9 @@ public:
 class Engine {
 public:
     virtual ~Engine() = default;
+    // Whether views can go into that container at all (false: another host
+    // backend, or none), asked before any window is made for a view.
+    virtual bool CanHost(void* nativeContainer) const { return nativeContainer != nullptr; }
     // Null when this engine cannot put a view into that container (another
     // host backend, or none) or the view cannot be made. nativeContainer is
     // kv::host::TopLevel::NativeContainer() of the view's top-level window.

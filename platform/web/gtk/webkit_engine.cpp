@@ -20,10 +20,14 @@ void SetIfPresent(GObject* object, const char* property, gboolean value) {
 
 }  // namespace
 
+bool WebKitEngine::CanHost(void* nativeContainer) const {
+    // Only the GTK host hands out a container, and it is a GtkFixed.
+    return nativeContainer != nullptr && GTK_IS_FIXED(nativeContainer);
+}
+
 std::unique_ptr<NativeView> WebKitEngine::CreateView(void* nativeContainer, const ViewLook& look,
                                                      NativeViewEvents& events) {
-    // Only the GTK host hands out a container, and it is a GtkFixed.
-    if (nativeContainer == nullptr || !GTK_IS_FIXED(nativeContainer)) {
+    if (!CanHost(nativeContainer)) {
         return nullptr;
     }
     return std::make_unique<WebKitView>(*this, GTK_FIXED(nativeContainer), look, events);

@@ -11,6 +11,7 @@ namespace kv::web::gtk {
 
 class WebKitEngine final : public Engine {
 public:
+    bool CanHost(void* nativeContainer) const override;
     std::unique_ptr<NativeView> CreateView(void* nativeContainer, const ViewLook& look,
                                            NativeViewEvents& events) override;
 

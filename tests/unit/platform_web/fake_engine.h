@@ -26,6 +26,8 @@ public:
     FakeEngine();
     ~FakeEngine() override;
 
+    // The headless host has no native container; the fake takes any.
+    bool CanHost(void*) const override { return true; }
     std::unique_ptr<kv::web::NativeView> CreateView(void* nativeContainer,
                                                     const kv::web::ViewLook& look,
                                                     kv::web::NativeViewEvents& events) override;

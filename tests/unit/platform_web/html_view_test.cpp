@@ -24,10 +24,15 @@ public:
         return hostInfoResult;
     }
     void OnNavigateComplete2(LPCTSTR url) override { completed.push_back(url); }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+        ++windowsMade;
+        return CHtmlView::PreCreateWindow(cs);
+    }
 
     DWORD addFlags = 0;
     HRESULT hostInfoResult = S_OK;
     int hostInfoCalls = 0;
+    int windowsMade = 0;
     DWORD flagsOffered = 0xFFFFFFFF;
     std::vector<std::string> completed;
 };
@@ -77,6 +82,7 @@ TEST_F(HtmlViewTest, WithoutAHostForBrowsersCreateFailsAndLeavesTheObjectToTheCa
     kv::web::SetEngine(nullptr);  // the built-in engine, on the headless host
     auto* view = new RecordingView;
     EXPECT_FALSE(view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 468, 60}, Panel(), 0));
+    EXPECT_EQ(view->windowsMade, 0);
     EXPECT_EQ(view->GetSafeHwnd(), nullptr);
     EXPECT_EQ(RecordingView::alive, 1);
     EXPECT_EQ(::GetWindow(panel_, GW_CHILD), nullptr);
