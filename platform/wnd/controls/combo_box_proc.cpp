@@ -79,7 +79,7 @@ int ListItemHeight(HWND combo, ComboBox& c) {
     return c.itemHeight > 0 ? c.itemHeight : FontHeight(combo, c.font);
 }
 
-void SetHotItem(HWND combo, ComboBox& c, int item) {
+void SetHotItem(ComboBox& c, int item) {
     item = std::clamp(item, -1, c.items.Count() - 1);
     const int top = TopRowShowing(item, c.top, c.rows, c.items.Count());
     if (item == c.hot && top == c.top) {
@@ -90,10 +90,9 @@ void SetHotItem(HWND combo, ComboBox& c, int item) {
     if (c.list != nullptr) {
         InvalidateRect(c.list, nullptr, FALSE);
     }
-    (void)combo;
 }
 
-void ScrollDropList(HWND combo, ComboBox& c, int top) {
+void ScrollDropList(ComboBox& c, int top) {
     top = TopRowShowing(-1, top, c.rows, c.items.Count());
     if (top != c.top) {
         c.top = top;
@@ -101,7 +100,6 @@ void ScrollDropList(HWND combo, ComboBox& c, int top) {
             InvalidateRect(c.list, nullptr, FALSE);
         }
     }
-    (void)combo;
 }
 
 void OpenDropDown(HWND combo, bool byPress) {
@@ -199,7 +197,7 @@ void MoveByKey(HWND combo, ComboBox& c, UINT key) {
     if (c.dropped) {
         int target = NavigationTarget(key, c.hot, count, c.rows);
         if (target >= 0) {
-            SetHotItem(combo, c, target);
+            SetHotItem(c, target);
         }
     } else {
         int target = NavigationTarget(key, c.selection, count, std::min(count, kMaxDroppedRows));
@@ -261,7 +259,7 @@ void OnChar(HWND combo, const std::shared_ptr<ComboBox>& c, WPARAM ch) {
         return;
     }
     if (c->dropped) {
-        SetHotItem(combo, *c, found);
+        SetHotItem(*c, found);
     } else {
         SelectByUser(combo, *c, found);
     }
@@ -273,7 +271,7 @@ void OnWheel(HWND combo, const std::shared_ptr<ComboBox>& c, WPARAM wParam) {
         return;
     }
     if (c->dropped) {
-        ScrollDropList(combo, *c, c->top - 3 * notches);
+        ScrollDropList(*c, c->top - 3 * notches);
     } else {
         MoveByKey(combo, *c, notches > 0 ? VK_UP : VK_DOWN);
     }
@@ -483,7 +481,7 @@ LRESULT OnListMessage(HWND combo, ComboBox& c, UINT message, WPARAM wParam, LPAR
             if (c.items.At(index) == nullptr) {
                 return CB_ERR;
             }
-            ScrollDropList(combo, c, index);
+            ScrollDropList(c, index);
             return CB_OKAY;
         default:
             return CB_ERR;

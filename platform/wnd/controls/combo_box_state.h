@@ -43,8 +43,8 @@ void OpenDropDown(HWND combo, bool byPress);
 // Closes it, choosing the highlighted item or leaving the selection as it was.
 void CloseDropDown(HWND combo, bool choose);
 // Moves the highlight in the open list, scrolling it into view.
-void SetHotItem(HWND combo, ComboBox& c, int item);
-void ScrollDropList(HWND combo, ComboBox& c, int top);
+void SetHotItem(ComboBox& c, int item);
+void ScrollDropList(ComboBox& c, int top);
 
 // The list's own window.
 HWND CreateDropList(HWND combo);

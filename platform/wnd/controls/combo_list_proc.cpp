@@ -144,33 +144,32 @@ void PaintFrame(HWND list) {
     ReleaseDC(list, dc);
 }
 
-void OnScrollBarPress(HWND list, HWND combo, ComboBox& c, POINT pt) {
+void OnScrollBarPress(HWND list, ComboBox& c, POINT pt) {
     ScrollBarParts parts = LayOutScrollBar(ScrollBarArea(list), c.top, c.rows, c.items.Count());
     const int page = c.rows > 1 ? c.rows - 1 : 1;
     if (PtInRect(&parts.upArrow, pt)) {
-        ScrollDropList(combo, c, c.top - 1);
+        ScrollDropList(c, c.top - 1);
     } else if (PtInRect(&parts.downArrow, pt)) {
-        ScrollDropList(combo, c, c.top + 1);
+        ScrollDropList(c, c.top + 1);
     } else if (PtInRect(&parts.thumb, pt)) {
         c.draggingThumb = true;
         c.thumbGrabY = pt.y - parts.thumb.top;
     } else if (pt.y < parts.thumb.top) {
-        ScrollDropList(combo, c, c.top - page);
+        ScrollDropList(c, c.top - page);
     } else {
-        ScrollDropList(combo, c, c.top + page);
+        ScrollDropList(c, c.top + page);
     }
 }
 
 void OnMouseMove(HWND list, HWND combo, ComboBox& c, POINT pt) {
     if (c.draggingThumb) {
         ScrollBarParts parts = LayOutScrollBar(ScrollBarArea(list), c.top, c.rows, c.items.Count());
-        ScrollDropList(combo, c,
-                       TopRowForThumb(parts, pt.y - c.thumbGrabY, c.rows, c.items.Count()));
+        ScrollDropList(c, TopRowForThumb(parts, pt.y - c.thumbGrabY, c.rows, c.items.Count()));
         return;
     }
     const int item = ItemAt(list, combo, c, pt);
     if (item >= 0) {
-        SetHotItem(combo, c, item);
+        SetHotItem(c, item);
     }
 }
 
@@ -185,12 +184,12 @@ void OnButtonDown(HWND list, HWND combo, ComboBox& c, POINT pt) {
     }
     RECT bar = ScrollBarArea(list);
     if (c.scrolls && PtInRect(&bar, pt)) {
-        OnScrollBarPress(list, combo, c, pt);
+        OnScrollBarPress(list, c, pt);
         return;
     }
     const int item = ItemAt(list, combo, c, pt);
     if (item >= 0) {
-        SetHotItem(combo, c, item);
+        SetHotItem(c, item);
     }
 }
 
@@ -203,7 +202,7 @@ void OnButtonUp(HWND list, HWND combo, ComboBox& c, POINT pt) {
     c.pressHeld = false;
     const int item = ItemAt(list, combo, c, pt);
     if (item >= 0) {
-        SetHotItem(combo, c, item);
+        SetHotItem(c, item);
         CloseDropDown(combo, true);
         return;
     }
