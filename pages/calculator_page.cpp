@@ -15,12 +15,12 @@ namespace {
 
 void SetUpButton(const PageParts& parts) {
     parts.calculate.SetBitmapStrip(IDB_CALCULATE, FALSE);
-    parts.calculate.SubclassDlgItem(parts.spec.buttonId, &parts.page);
+    parts.calculate.SubclassDlgItem(parts.desc.buttonId, &parts.page);
 }
 
 void FillLists(const PageParts& parts) {
-    for (size_t i = 0; i < parts.spec.lists.size(); ++i) {
-        const ListSpec& list = parts.spec.lists[i];
+    for (size_t i = 0; i < parts.desc.lists.size(); ++i) {
+        const ListDescription& list = parts.desc.lists[i];
         CDBComboBox& box = parts.lists[i];
         for (int n = list.first; n <= list.last; ++n) {
             box.AddString(std::to_string(n).c_str());
@@ -40,29 +40,29 @@ void ShowLabel(CStatic& label, bool show) {
 }  // namespace
 
 void BindControls(CDataExchange* pDX, const PageParts& parts) {
-    for (size_t i = 0; i < parts.spec.lists.size(); ++i) {
-        DDX_Control(pDX, parts.spec.lists[i].id, parts.lists[i]);
+    for (size_t i = 0; i < parts.desc.lists.size(); ++i) {
+        DDX_Control(pDX, parts.desc.lists[i].id, parts.lists[i]);
     }
-    DDX_Control(pDX, parts.spec.summaryId, parts.summary);
-    for (size_t i = 0; i < parts.spec.rows.size(); ++i) {
-        const RowIds& ids = parts.spec.rows[i];
+    DDX_Control(pDX, parts.desc.summaryId, parts.summary);
+    for (size_t i = 0; i < parts.desc.rows.size(); ++i) {
+        const RowIds& ids = parts.desc.rows[i];
         ResultRow& row = parts.rows[i];
         DDX_Control(pDX, ids.count, row.count);
         DDX_Control(pDX, ids.perTicket, row.perTicket);
         DDX_Control(pDX, ids.money, row.money);
     }
-    DDX_Control(pDX, parts.spec.totalId, parts.total);
+    DDX_Control(pDX, parts.desc.totalId, parts.total);
 }
 
 void InitPage(const PageParts& parts) {
-    if (!parts.spec.buttonAfterLists) {
+    if (!parts.desc.buttonAfterLists) {
         SetUpButton(parts);
     }
     FillLists(parts);
-    if (parts.spec.buttonAfterLists) {
+    if (parts.desc.buttonAfterLists) {
         SetUpButton(parts);
     }
-    parts.summary.SetWindowText(parts.spec.initialSummary);
+    parts.summary.SetWindowText(parts.desc.initialSummary);
     parts.white.CreateSolidBrush(kTextBackground);
 }
 
@@ -96,20 +96,20 @@ HBRUSH PageColours(const CWnd& page, CDC* pDC, CWnd* pWnd, UINT nCtlColor, HBRUS
 
 void LayOutPage(const PageParts& parts) {
     if (!parts.lists.empty() && parts.lists.front().GetSafeHwnd() != nullptr) {
-        for (size_t i = 0; i < parts.spec.lists.size(); ++i) {
-            const POINT at = parts.spec.lists[i].at;
+        for (size_t i = 0; i < parts.desc.lists.size(); ++i) {
+            const POINT at = parts.desc.lists[i].at;
             parts.lists[i].MoveWindow(at.x, at.y, kListSize.cx, kListSize.cy, TRUE);
         }
     }
     if (parts.calculate.GetSafeHwnd() != nullptr) {
-        parts.calculate.MoveWindow(parts.spec.buttonLeft, kButtonTop, kButtonSize.cx,
+        parts.calculate.MoveWindow(parts.desc.buttonLeft, kButtonTop, kButtonSize.cx,
                                    kButtonSize.cy, TRUE);
     }
     if (parts.summary.GetSafeHwnd() != nullptr) {
-        const PageSpec& spec = parts.spec;
-        MoveLabel(parts.summary, spec.summaryAt.x, spec.summaryAt.y, spec.summaryWidth);
-        for (size_t i = 0; i < spec.rows.size(); ++i) {
-            const int top = spec.rowTops[i];
+        const PageDescription& desc = parts.desc;
+        MoveLabel(parts.summary, desc.summaryAt.x, desc.summaryAt.y, desc.summaryWidth);
+        for (size_t i = 0; i < desc.rows.size(); ++i) {
+            const int top = desc.rowTops[i];
             MoveLabel(parts.rows[i].count, kCountLeft, top, kResultWidth);
             MoveLabel(parts.rows[i].perTicket, kPerTicketLeft, top, kResultWidth);
             MoveLabel(parts.rows[i].money, kMoneyLeft, top, kResultWidth);

@@ -37,7 +37,7 @@ constexpr POINT kTotalAt = {565, 397};
 
 // One drop-down list: its control id, its items (every number from first to
 // last, in rising order; the first is chosen at start) and its top-left corner.
-struct ListSpec {
+struct ListDescription {
     int id;
     int first;
     int last;
@@ -51,13 +51,13 @@ struct RowIds {
     int money;      // the level's money
 };
 
-struct PageSpec {
+struct PageDescription {
     UINT backgroundId;
     int buttonId;
     int buttonLeft;
     // The SSQ compound page fills its lists before it attaches the button.
     bool buttonAfterLists;
-    std::span<const ListSpec> lists;
+    std::span<const ListDescription> lists;
     int summaryId;
     POINT summaryAt;
     int summaryWidth;
@@ -78,12 +78,12 @@ struct ResultRow {
 // on demand from its members; it holds no state of its own.
 struct PageParts {
     CDialog& page;
-    const PageSpec& spec;
+    const PageDescription& desc;
     CBitmapButtonEx& calculate;
-    std::span<CDBComboBox> lists;  // in the order of spec.lists
+    std::span<CDBComboBox> lists;  // in the order of desc.lists
     CBrush& white;
     CStatic& summary;
-    std::span<ResultRow> rows;  // in the order of spec.rows
+    std::span<ResultRow> rows;  // in the order of desc.rows
     CStatic& total;
 };
 

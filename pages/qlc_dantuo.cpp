@@ -7,7 +7,7 @@ using namespace kv::engine;
 
 namespace {
 
-constexpr ListSpec kLists[] = {
+constexpr ListDescription kLists[] = {
     {IDC_QLCDT_BANKER_BOUGHT, 1, 6, {150, 34}}, {IDC_QLCDT_BANKER_HIT, 0, 6, {305, 34}},
     {IDC_QLCDT_DRAG_BOUGHT, 1, 19, {520, 32}},  {IDC_QLCDT_DRAG_HIT, 0, 7, {673, 32}},
     {IDC_QLCDT_SPECIAL_HIT, 0, 1, {150, 68}},
@@ -25,7 +25,7 @@ constexpr RowIds kRows[] = {
 
 constexpr int kRowTops[] = {162, 197, 230, 264, 297, 330, 360};
 
-constexpr PageSpec kPage = {
+constexpr PageDescription kPage = {
     .backgroundId = IDB_QLC_DANTUO_BK,
     .buttonId = IDC_QLCDT_CALCULATE,
     .buttonLeft = 480,

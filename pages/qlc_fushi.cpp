@@ -7,7 +7,7 @@ using namespace kv::engine;
 
 namespace {
 
-constexpr ListSpec kLists[] = {
+constexpr ListDescription kLists[] = {
     {IDC_QLCFS_BOUGHT, 7, 20, {123, 34}},
     {IDC_QLCFS_BASIC_HIT, 0, 7, {325, 34}},
     {IDC_QLCFS_SPECIAL_HIT, 0, 1, {535, 34}},
@@ -25,7 +25,7 @@ constexpr RowIds kRows[] = {
 
 constexpr int kRowTops[] = {162, 197, 230, 264, 297, 330, 360};
 
-constexpr PageSpec kPage = {
+constexpr PageDescription kPage = {
     .backgroundId = IDB_QLC_FUSHI_BK,
     .buttonId = IDC_QLCFS_CALCULATE,
     .buttonLeft = 310,

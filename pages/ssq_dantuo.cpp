@@ -7,7 +7,7 @@ using namespace kv::engine;
 
 namespace {
 
-constexpr ListSpec kLists[] = {
+constexpr ListDescription kLists[] = {
     {IDC_SSQDT_BANKER_BOUGHT, 1, 5, {178, 34}}, {IDC_SSQDT_BANKER_HIT, 0, 5, {356, 34}},
     {IDC_SSQDT_DRAG_BOUGHT, 1, 19, {548, 32}},  {IDC_SSQDT_DRAG_HIT, 0, 5, {726, 32}},
     {IDC_SSQDT_BLUE_BOUGHT, 1, 16, {152, 68}},  {IDC_SSQDT_BLUE_HIT, 0, 1, {297, 68}},
@@ -24,7 +24,7 @@ constexpr RowIds kRows[] = {
 
 constexpr int kRowTops[] = {162, 192, 218, 252, 295, 350};
 
-constexpr PageSpec kPage = {
+constexpr PageDescription kPage = {
     .backgroundId = IDB_SSQ_DANTUO_BK,
     .buttonId = IDC_SSQDT_CALCULATE,
     .buttonLeft = 570,

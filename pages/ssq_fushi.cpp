@@ -7,7 +7,7 @@ using namespace kv::engine;
 
 namespace {
 
-constexpr ListSpec kLists[] = {
+constexpr ListDescription kLists[] = {
     {IDC_SSQFS_RED_BOUGHT, 6, 20, {178, 34}},
     {IDC_SSQFS_RED_HIT, 0, 6, {333, 34}},
     {IDC_SSQFS_BLUE_BOUGHT, 1, 16, {523, 32}},
@@ -25,7 +25,7 @@ constexpr RowIds kRows[] = {
 
 constexpr int kRowTops[] = {162, 192, 218, 252, 295, 350};
 
-constexpr PageSpec kPage = {
+constexpr PageDescription kPage = {
     .backgroundId = IDB_SSQ_FUSHI_BK,
     .buttonId = IDC_SSQFS_CALCULATE,
     .buttonLeft = 310,
