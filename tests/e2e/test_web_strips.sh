@@ -96,13 +96,15 @@ strip_at upper 295 8 468 60 1F5FA8 "$shot"
 strip_at lower 22 $bottom_top 760 20 F2A33A "$shot"
 
 # Each view first asked for the tool page; then the upper one for it again
-# and the lower one for its own page, each once its first page had come in.
+# and the lower one for its own page, each only once its first page had come
+# in, so the lower page cannot have been asked for first. (Which view asked
+# for which copy of the tool page the server cannot tell apart.)
 requests=$(web_requests | tr '\n' ' ')
-e2e_expect "four requests in all: $requests" [ "$(web_request_count)" = 4 ]
-e2e_expect "both views began with tool_pc.html: $requests" \
-    [ "$(web_requests | head -n 2 | tr '\n' ' ')" = "/tool_pc.html /tool_pc.html " ]
-e2e_expect "then tool_pc.html and qqqun.html once each: $requests" \
-    [ "$(web_requests | tail -n 2 | sort | tr '\n' ' ')" = "/qqqun.html /tool_pc.html " ]
+e2e_expect "tool_pc.html asked for three times: $requests" \
+    [ "$(web_requests | grep -cx /tool_pc.html)" = 3 ]
+e2e_expect "qqqun.html asked for once: $requests" [ "$(web_requests | grep -cx /qqqun.html)" = 1 ]
+e2e_expect "tool_pc.html asked for first: $requests" \
+    [ "$(web_requests | head -n 1)" = /tool_pc.html ]
 
 # The calculator beside the strips; its page is compared with the same
 # calculation without them below.
