@@ -1,0 +1,95 @@
+// A full repaint of the main window with its first page, on the headless
+// host: every window erased and painted, the backing surface presented.
+// Its yardstick is one copy of the window's pixels (806 x 627 x 4 bytes).
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/kelvora_app.h"
+#include "app/kelvora_dlg.h"
+#include "app/skin_font_setup.h"
+#include "bench/ratio_reporter.h"
+#include "platform/host/headless/headless.h"
+#include "res/kelvora_resources.h"
+
+namespace {
+
+constexpr int kWidth = 806;
+constexpr int kHeight = 627;
+
+// The application object the framework expects; its InitInstance never runs.
+CKelvoraApp g_app;
+
+// The main window writes its desktop launcher at start: into a throw-away
+// home, never the user's.
+std::filesystem::path MakeTemporaryHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kv-bench.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    const std::filesystem::path home = pattern;
+    std::filesystem::create_directories(home / "Desktop");
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    ::unsetenv("XDG_DESKTOP_DIR");
+    return home;
+}
+
+void CopyWindowPixels(benchmark::State& state) {
+    std::vector<unsigned char> from(kWidth * kHeight * 4, 0x5A);
+    std::vector<unsigned char> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
+}
+
+void RepaintMainWindow(benchmark::State& state) {
+    CKelvoraDlg dlg;
+    AfxGetApp()->m_pMainWnd = &dlg;
+    if (!dlg.Create(IDD_KELVORA_DIALOG, nullptr)) {
+        state.SkipWithError("the main window could not be made");
+        return;
+    }
+    kv::headless::PumpMessages();
+    const HWND hwnd = dlg.GetSafeHwnd();
+    const int presentsBefore = kv::headless::NativeOf(hwnd)->presents;
+    for (auto _ : state) {
+        ::RedrawWindow(hwnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        kv::headless::PumpMessages();
+    }
+    if (kv::headless::NativeOf(hwnd)->presents - presentsBefore < state.iterations()) {
+        state.SkipWithError("a repaint was not presented");
+    }
+    dlg.DestroyWindow();
+    kv::headless::PumpMessages();
+    AfxGetApp()->m_pMainWnd = nullptr;
+}
+
+BENCHMARK(CopyWindowPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintMainWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path home = MakeTemporaryHome();
+    kv::headless::Install();
+    kv::res::SetResourceModule(&KelvoraResources());
+    CreateSkinFont();
+
+    benchmark::Initialize(&argc, argv);
+    kv::bench::RatioReporter reporter;
+    reporter.Pair("full repaint / pixel copy", "CopyWindowPixels", "RepaintMainWindow");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(home);
+    return 0;
+}
