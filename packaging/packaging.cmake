@@ -50,10 +50,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Shared libraries are found by dpkg-shlibdeps (from dpkg-dev). WebKit is
-# named as well: the program may load it only when its first web view is
-# made, and the dialogs' Song-style font is no library at all.
+# dpkg-shlibdeps (from dpkg-dev) names the libraries the programs link, GTK
+# and WebKit among them; the dialogs' Song-style font is no library, so it is
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgtk-3-0, libwebkit2gtk-4.1-0, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 include(CPack)
