@@ -59,9 +59,14 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     }
     HWND h = m_hWnd;
+    // A window whose messages reach this object detaches it in WM_NCDESTROY, and its
+    // PostNcDestroy may delete the object (a view owned by its window), so this object
+    // must not be touched after the window is gone. Only a window that was merely
+    // attached needs detaching here.
+    const bool detachesItself =
+        GetWindowLongPtr(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc);
     BOOL r = ::DestroyWindow(h);
-    // A window that was only attached never ran our WM_NCDESTROY handling.
-    if (m_hWnd == h && !::IsWindow(h)) {
+    if (!detachesItself && m_hWnd == h && !::IsWindow(h)) {
         Detach();
     }
     return r;

@@ -108,6 +108,20 @@ BEGIN_MESSAGE_MAP(CFramedWnd, CWnd)
 ON_WM_NCCALCSIZE()
 END_MESSAGE_MAP()
 
+// A window object owned by its window, as views are: it deletes itself once the
+// window is gone.
+class CSelfDeletingWnd : public CWnd {
+public:
+    explicit CSelfDeletingWnd(bool* deleted) : deleted_(deleted) {}
+    ~CSelfDeletingWnd() override { *deleted_ = true; }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    bool* deleted_;
+};
+
 class FrameworkTest : public WndTest {};
 
 TEST_F(FrameworkTest, AWindowThatDrawsItsOwnFrameGetsNoDecorations) {
@@ -123,6 +137,18 @@ TEST_F(FrameworkTest, AWindowThatDrawsItsOwnFrameGetsNoDecorations) {
     ASSERT_TRUE(plain.CreateEx(0, kRecorderClass, "系统", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
                                200, 100, nullptr, nullptr));
     EXPECT_TRUE(kv::headless::NativeOf(plain.m_hWnd)->params.decorated);
+}
+
+TEST_F(FrameworkTest, DestroyingAWindowThatDeletesItsObjectLeavesTheObjectAlone) {
+    bool deleted = false;
+    auto* view = new CSelfDeletingWnd(&deleted);
+    ASSERT_TRUE(
+        view->CreateEx(0, kRecorderClass, "视图", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr));
+    HWND h = view->m_hWnd;
+    // The sanitizer build catches any use of the object after its PostNcDestroy.
+    EXPECT_TRUE(view->DestroyWindow());
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(::IsWindow(h));
 }
 
 TEST_F(FrameworkTest, MessageMapsAreSearchedFromTheClassToItsBases) {
