@@ -1,0 +1,67 @@
+# Kelvora with a home it cannot write to: the desktop, the caches and the
+# data folder are all read-only. The program shows its window, calculates,
+# switches pages and ends with status 0 from its close button, saying
+# nothing; the home is exactly as it was, with no launcher.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+source "$(dirname "$0")/app/app.sh"
+e2e_require_program "$APP_PROGRAM"
+
+# read-only DIR COMMAND...: runs COMMAND with DIR read-only. Root writes
+# through permissions, so it gets a read-only bind mount of DIR in a mount
+# namespace of its own; anyone else has the write bits taken away.
+read_only="$E2E_TMP/read-only"
+cat >"$read_only" <<'EOF'
+#!/bin/sh
+dir=$1
+shift
+if [ "$(id -u)" = 0 ]; then
+    exec unshare --mount sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
+        shift && exec "$@"' sh "$dir" "$@"
+fi
+chmod -R a-w "$dir" && exec "$@"
+EOF
+chmod +x "$read_only"
+
+# snapshot: every name in the home with its kind and contents' checksum,
+# leaving out the window manager's own files.
+snapshot() {
+    (cd "$HOME" && find . -path ./.cache/openbox -prune -o -print0 | sort -z | xargs -0 sh -c 'for f; do
+        if [ -f "$f" ]; then echo "$f $(md5sum <"$f")"; else echo "$f $(stat -c %F "$f")"; fi
+    done' sh)
+}
+
+page_differs() { ! e2e_same_image "$(app_shot_page "$1")" "$2"; }
+
+e2e_start_display
+before=$(snapshot)
+e2e_start_app "$read_only" "$HOME" "$APP_PROGRAM"
+APP_WINDOW=$(e2e_wait_window "$E2E_APP_PID" "Kelvora")
+app_client 400 585
+e2e_wait_pixel $PX $PY D7DEE5
+e2e_expect "the program shows its main window alone" app_window_count_is 1
+
+app_choose 200 44 1
+app_choose 355 44 6
+app_choose 700 42 1
+app_click_page 383 78
+app_move_away
+page1=$(app_shot_page ssq-fushi)
+e2e_reference app-ssq-fushi-result "$page1"
+app_tab 2
+app_move_away
+e2e_wait_until "page 2 to show" page_differs page2 "$page1"
+e2e_expect "still the main window alone" app_window_count_is 1
+
+e2e_geometry "$APP_WINDOW"
+xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
+status=0
+wait "$E2E_APP_PID" || status=$?
+e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+e2e_expect "the program printed nothing: $(cat "$E2E_APP_LOG")" [ ! -s "$E2E_APP_LOG" ]
+[ "$(id -u)" = 0 ] || chmod -R u+w "$HOME"
+e2e_expect "no launcher on the desktop" [ ! -e "$E2E_DESKTOP/Kelvora.desktop" ]
+after=$(snapshot)
+e2e_expect "the home is as it was; now: $after" [ "$after" = "$before" ]
+
+e2e_pass
