@@ -25,10 +25,8 @@ if [ "$(id -u)" = 0 ]; then
 else
     no_network=(unshare --map-root-user --net)
 fi
-"${no_network[@]}" true 2>/dev/null || {
-    e2e_log "SKIP: cannot start a program without network (${no_network[*]})"
-    exit 77
-}
+have_no_network=yes
+"${no_network[@]}" true 2>/dev/null || have_no_network=no
 
 default_program=$APP_PROGRAM
 site_program=$APP_PROGRAM
@@ -69,9 +67,8 @@ EOF
 silent_site_connections() { grep -c accepted "$SILENT_LOG" || true; }
 silent_site_was_asked() { [ "$(silent_site_connections)" -ge 1 ]; }
 
-# run_without_site NAME LAUNCH...: the program under LAUNCH (a prefix of the
-# command line, maybe empty) as a user meets it; WAIT_FOR_TRY says how to
-# know that WebKit has tried to reach the site.
+# run_without_site NAME COMMAND...: the program started by COMMAND as a user
+# meets it; WAIT_FOR_TRY names the check that WebKit has tried the site.
 run_without_site() {
     local name=$1 shot
     shift
@@ -114,16 +111,19 @@ app_has_helpers() { web_has_helpers "$1"; }
 
 e2e_start_display
 
-# No network: the loads fail at once; WebKit's helpers show it tried.
-APP_PROGRAM=$default_program
-WAIT_FOR_TRY=app_has_helpers
-run_without_site no-network "${no_network[@]}" "$APP_PROGRAM"
-
 # A site that never answers: the loads stay pending to the end.
 silent_site_start
 WAIT_FOR_TRY=silent_site_was_asked
 run_without_site silent-site "$site_program"
 e2e_expect "the silent site was asked and held $(silent_site_connections) connections" \
     silent_site_was_asked
+
+# No network: the loads fail at once; WebKit's helpers show it tried.
+if [ $have_no_network = no ]; then
+    e2e_log "SKIP: the silent site passed, but a program cannot be started without network here (${no_network[*]})"
+    exit 77
+fi
+WAIT_FOR_TRY=app_has_helpers
+run_without_site no-network "${no_network[@]}" "$default_program"
 
 e2e_pass

@@ -35,7 +35,6 @@ without_display() {
 
 without_display unset
 without_display no-server DISPLAY="$(free_display)"
-mkdir -p "$XDG_RUNTIME_DIR"
 without_display wayland-only WAYLAND_DISPLAY=wayland-kv-none
 
 e2e_pass
