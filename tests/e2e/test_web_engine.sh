@@ -1,15 +1,20 @@
 # The browser engine's native views in a GTK host window, below the layer:
 # each strip shows on its first committed navigation at its place and size,
 # with its page cut off and no scroll bar; every address asked for reaches the
-# server; a failed load shows nothing; the views follow moves and hides; and
-# WebKit's processes end with the program.
+# server; a failed load shows nothing; keys go to a view the user clicked
+# into, and back to the layer after a click on its own surface; the views
+# follow moves and hides; and WebKit's processes end with the program.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/web_probe/web_server.sh"
 probe="$E2E_BUILD/tests/e2e/web_probe/kv-e2e-web-probe"
 e2e_require_program "$probe"
 e2e_start_display
-web_start_server
+# The site's pages and the probe's own page to type into.
+www="$E2E_TMP/www"
+mkdir -p "$www"
+cp "$WEB_SITE_DIR"/*.html "$(dirname "$0")"/web_probe/pages/*.html "$www"
+web_start_server 0 "$www"
 
 # The desktop's browser is a stand-in that writes down what it was given.
 browser_log="$E2E_TMP/browser.log"
@@ -81,9 +86,43 @@ e2e_wait_until "the browser's address" grep -qx "$WEB_BASE/qqqun.html" "$browser
 e2e_expect "no other window opened" [ "$(e2e_app_windows "$E2E_APP_PID" | wc -l)" = 1 ]
 e2e_expect "the lower strip kept its page" [ "$(grep -c '^commit bottom' "$E2E_APP_LOG")" = 2 ]
 
+# The keys the layer got, on one line.
+layer_keys() { sed -n 's/^key //p' "$E2E_APP_LOG" | tr '\n' ' '; }
+typed_request() { web_requests | grep -qx '/typed?q=hm42'; }
+
+# The last click went into the lower view, so it has the keys; a click on
+# the layer's own surface takes them back.
+layer_x=$((WX + 600)) layer_y=$((WY + 300))
+xdotool mousemove $layer_x $layer_y click 1
+xdotool key f
+e2e_wait_output "commit form $WEB_BASE/typing.html"
+form_x=$((WX + 40)) form_y=$((WY + 200))
+e2e_wait_pixel $((form_x + 310)) $((form_y + 34)) FFF4C2
+
+# Typed into the field, the keys (even the layer's own h and m) reach the page
+# alone: Enter sends the form with what was typed.
+xdotool mousemove $((form_x + 100)) $((form_y + 20)) click 1
+xdotool type --delay 30 hm42
+xdotool key Return
+e2e_wait_until "the typed text at the server" typed_request
+e2e_wait_output "commit form $WEB_BASE/typed?q=hm42"
+
+# A click on the layer's surface again, and its keys work once more, even
+# after the window is shown anew (where GTK would focus the first view); keys
+# reach the layer in order, so none typed into the page came before these.
+xdotool mousemove $layer_x $layer_y click 1
+xdotool key r
+e2e_wait_output "reshown"
+e2e_wait_until "the window shown again" e2e_window_is "$win" IsViewable
+# The window manager places a window it maps anew.
+e2e_geometry "$win"
+top_x=$((WX + 295)) top_y=$((WY + 8))
+bottom_x=$((WX + 22)) bottom_y=$((WY + WH - 24))
+
 # The views follow their windows.
 xdotool key m
 e2e_wait_output "moved"
+e2e_expect "the layer got only its own keys: $(layer_keys)" [ "$(layer_keys)" = "f r m " ]
 e2e_wait_pixel $((bottom_x + 100 + 759)) $((bottom_y + 10)) F2A33A
 e2e_wait_pixel $((bottom_x + 50)) $((bottom_y + 10)) D7DEE5
 xdotool key h

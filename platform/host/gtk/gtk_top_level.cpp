@@ -150,7 +150,13 @@ void GtkTopLevel::SetBounds(const RECT& bounds) {
 }
 
 void GtkTopLevel::Show() {
+    const bool layerHadKeys = FocusedChild() == nullptr;
     gtk_widget_show(window_);
+    // GTK focuses the first focusable child of a window it shows; a web view
+    // gets the keys only once the user clicks into it.
+    if (layerHadKeys) {
+        gtk_window_set_focus(GTK_WINDOW(window_), nullptr);
+    }
     if (popup_) {
         // Popups are override-redirect: no window manager raises them.
         gdk_window_raise(NativeWindow());
@@ -295,6 +301,23 @@ void GtkTopLevel::Activate() {
     gtk_window_present_with_time(GTK_WINDOW(window_), host_.LastInputTime());
 }
 
+GtkWidget* GtkTopLevel::FocusedChild() const {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window_));
+    return focus == area_ || focus == fixed_ ? nullptr : focus;
+}
+
+void GtkTopLevel::ReclaimKeys(GdkEvent* press) {
+    GtkWidget* child = FocusedChild();
+    if (child == nullptr) {
+        return;
+    }
+    GtkWidget* target = gtk_get_event_widget(press);
+    if (target == child || (target != nullptr && gtk_widget_is_ancestor(target, child))) {
+        return;  // a press the child itself let through
+    }
+    gtk_window_set_focus(GTK_WINDOW(window_), nullptr);
+}
+
 void GtkTopLevel::OnRealize(GtkWidget*, gpointer data) {
     GtkTopLevel* self = Self(data);
     self->ApplyShape();
@@ -307,6 +330,10 @@ gboolean GtkTopLevel::OnButton(GtkWidget*, GdkEventButton* event, gpointer data)
     // makes its own double clicks.
     if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE) {
         return TRUE;
+    }
+    if (event->type == GDK_BUTTON_PRESS) {
+        // A press on the layer's own surface turns the keyboard back to it.
+        self->ReclaimKeys(reinterpret_cast<GdkEvent*>(event));
     }
     const MouseButton button = ButtonFromGdk(event->button);
     if (button == MouseButton::None) {
@@ -355,6 +382,9 @@ gboolean GtkTopLevel::OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data
 
 gboolean GtkTopLevel::OnKey(GtkWidget*, GdkEventKey* event, gpointer data) {
     GtkTopLevel* self = Self(data);
+    if (self->FocusedChild() != nullptr) {
+        return FALSE;  // GTK hands it to the web view (or other child) the user clicked into
+    }
     self->host_.QueueKey(self, TranslateKey(*event, self->host_.Now()));
     return TRUE;  // no GTK mnemonics, accelerators or focus moves
 }

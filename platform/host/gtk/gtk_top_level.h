@@ -1,6 +1,8 @@
 // One top-level window of the layer as a GTK window: a GtkFixed that holds a
-// drawing area presenting the backing surface (and, later, native child
-// widgets such as web views), with the window's input taken at the top level.
+// drawing area presenting the backing surface and native child widgets such
+// as web views, with the window's input taken at the top level. Keys go to
+// the layer, except while the user has clicked into a native child; a press
+// on the layer's surface takes them back.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -58,6 +60,11 @@ private:
     static gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken* event, gpointer self);
     static void OnRealize(GtkWidget*, gpointer self);
 
+    // The native child (a web view) that holds GTK's focus in this window,
+    // or null while the keys belong to the layer.
+    GtkWidget* FocusedChild() const;
+    // Takes the keys back from a focused child unless the press is inside it.
+    void ReclaimKeys(GdkEvent* press);
     void ReportBounds(int width, int height);
     void ApplyShape();
     void ApplyCursor();

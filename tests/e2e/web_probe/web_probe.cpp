@@ -1,9 +1,12 @@
 // Two native web views on the GTK host alone, placed and driven the way the
 // main window drives its strips: an upper one of 468 x 60 at (295, 8) and a
 // lower one of 760 x 20 at (22, height - 24), each asked for tool_pc.html and
-// then its own page, each shown on its first committed navigation. It logs
-// "commit <view> <address>" and "failed <view> <address>" on standard
-// output, and acts on keys:
+// then its own page, each shown on its first committed navigation. A third,
+// 320 x 40 at (40, 200), shows typing.html once asked for, to be typed into.
+// It logs "commit <view> <address>" and "failed <view> <address>" on
+// standard output, "key <text>" for each key press the layer gets, and acts
+// on keys:
+//   f show the typing view, r hide and show the window again,
 //   m move the lower view 100 pixels right, h hide the upper view, q quit.
 // Usage: kv-e2e-web-probe BASE_ADDRESS
 #include <cstdio>
@@ -56,7 +59,8 @@ private:
 
 class Probe : public EventSink {
 public:
-    Probe(Host& host, const std::string& base) : host_(host), surface_(kWidth, kHeight) {
+    Probe(Host& host, const std::string& base)
+        : host_(host), base_(base), surface_(kWidth, kHeight) {
         TopLevelParams params;
         params.decorated = false;
         params.title = "Web Probe";
@@ -87,7 +91,20 @@ public:
         if (!event.down || event.text.empty()) {
             return;
         }
+        Log("key " + event.text);
         switch (event.text[0]) {
+            case 'f':
+                if (!form_) {
+                    form_ = std::make_unique<Strip>("form", window_->NativeContainer(),
+                                                    RECT{40, 200, 40 + 320, 200 + 40});
+                    form_->View().Navigate(base_ + "/typing.html");
+                }
+                break;
+            case 'r':
+                window_->Hide();
+                window_->Show();
+                Log("reshown");
+                break;
             case 'm':
                 bottom_->View().SetBounds(RECT{122, kHeight - 24, 122 + 760, kHeight - 4});
                 Log("moved");
@@ -112,6 +129,7 @@ public:
     void OnGrabBroken(TopLevel*) override {}
 
     void Close() {
+        form_.reset();
         top_.reset();
         bottom_.reset();
         window_.reset();
@@ -119,10 +137,12 @@ public:
 
 private:
     Host& host_;
+    std::string base_;
     kv::draw::Surface surface_;
     std::unique_ptr<TopLevel> window_;
     std::unique_ptr<Strip> top_;
     std::unique_ptr<Strip> bottom_;
+    std::unique_ptr<Strip> form_;
 };
 
 }  // namespace

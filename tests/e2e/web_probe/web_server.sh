@@ -1,15 +1,16 @@
 # A local web server for the web view tests: python's http.server serving
-# site/ on 127.0.0.1 only, its request log in $E2E_ARTIFACTS/server.log.
+# site/ (or a folder given) on 127.0.0.1 only, its request log in
+# $E2E_ARTIFACTS/server.log.
 # Source after lib.sh and e2e_init.
 
 WEB_SITE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../site" && pwd)"
 
-# web_start_server [PORT]: serves site/; port 0 (the default) lets the system
-# pick one. Sets WEB_PORT, WEB_BASE and WEB_SERVER_PID.
+# web_start_server [PORT [DIR]]: serves DIR (site/ unless given); port 0 (the
+# default) lets the system pick one. Sets WEB_PORT, WEB_BASE and WEB_SERVER_PID.
 web_start_server() {
-    local port=${1:-0}
+    local port=${1:-0} dir=${2:-$WEB_SITE_DIR}
     WEB_SERVER_LOG="$E2E_ARTIFACTS/server.log"
-    python3 -u -m http.server --bind 127.0.0.1 --directory "$WEB_SITE_DIR" "$port" \
+    python3 -u -m http.server --bind 127.0.0.1 --directory "$dir" "$port" \
         >"$E2E_ARTIFACTS/server.out" 2>"$WEB_SERVER_LOG" &
     WEB_SERVER_PID=$!
     E2E_PIDS+=("$WEB_SERVER_PID")
