@@ -31,7 +31,10 @@ EDGE, CAPTION, PAGE_TOP = 3, 26, 120
 WIDTH, HEIGHT = 806, 627
 SCREEN = (1280, 1024)
 ITEM_HEIGHT = 13
-ANSWER_TIMEOUT = 20.0  # seconds the program may take to show a list or a box
+ANSWER_TIMEOUT = 20.0  # seconds the program may take to show a menu or a box
+# A click planned on a list meets none when the page on show is not the one
+# the plan guessed (a random click may have switched it): waited for briefly.
+LIST_TIMEOUT = 3.0
 
 # Per page: the drop-down lists (left, top, first item, last item) and the
 # calculate button's left edge, in page pixels.
@@ -44,6 +47,10 @@ PAGES = [
       (150, 68, 0, 1)], 480),
 ]
 BAND = (500, 100)  # a point of the caption band away from every child
+
+
+# A press and a release; xdotool's own click waits a tenth of a second.
+CLICK = ["mousedown", "1", "mouseup", "1"]
 
 
 def client(x, y):
@@ -92,15 +99,15 @@ class Plan:
         lists = PAGES[self.page][0]
         if kind == "page_click":
             x, y = r.randrange(0, 799), r.randrange(PAGE_TOP, PAGE_TOP + 457 + 20)
-            return ("chain", 1, ["mousemove", ("at", *client(x, y)), "click", "1"])
+            return ("chain", 1, ["mousemove", ("at", *client(x, y)), *CLICK])
         if kind == "list_mouse":
             i = r.randrange(len(lists))
             count = lists[i][3] - lists[i][2] + 1
             index = r.randrange(count)
-            return ("chain", 2, ["mousemove", ("at", *list_centre(self.page, i)), "click", "1",
-                                 "sleep", "0.06",
+            return ("chain", 2, ["mousemove", ("at", *list_centre(self.page, i)), *CLICK,
+                                 "sleep", "0.05",
                                  "mousemove", ("at", *list_item(self.page, i, index)),
-                                 "click", "1", "sleep", "0.02"])
+                                 *CLICK, "sleep", "0.01"])
         if kind == "list_keys":
             i = r.randrange(len(lists))
             keys = [r.choice(["Down", "Up", "Home", "End", "Page_Down", "Page_Up"])
@@ -113,10 +120,10 @@ class Plan:
             return ("chain", len(keys), ["key", "--delay", "5", *keys])
         if kind == "tab":
             self.page = r.randrange(4)
-            return ("chain", 1, ["mousemove", ("at", *tab_point(self.page)), "click", "1"])
+            return ("chain", 1, ["mousemove", ("at", *tab_point(self.page)), *CLICK])
         if kind == "calculate":
             left = PAGES[self.page][1]
-            return ("chain", 1, ["mousemove", ("at", *page_point(left + 73, 78)), "click", "1"])
+            return ("chain", 1, ["mousemove", ("at", *page_point(left + 73, 78)), *CLICK])
         if kind == "hover":
             x, y = r.randrange(0, WIDTH), r.randrange(CAPTION, HEIGHT)
             return ("chain", 1, ["mousemove", ("at", x, y)])
@@ -163,8 +170,8 @@ class Driver:
         return (int(values["Absolute upper-left X:"]), int(values["Absolute upper-left Y:"]),
                 int(values["Width:"]), int(values["Height:"]), values.get("Map State:"))
 
-    def wait_until(self, what, condition):
-        deadline = time.monotonic() + ANSWER_TIMEOUT
+    def wait_until(self, what, condition, timeout=ANSWER_TIMEOUT):
+        deadline = time.monotonic() + timeout
         while not condition():
             if not self.alive():
                 raise ProgramEnded()
@@ -207,17 +214,14 @@ class Driver:
             raise NoAnswer("the open lists, menus and boxes to close")
 
     def answers(self):
-        """A list drops down on a click and closes on Escape: the program is
-        handling input. The first tab, then its first list."""
+        """The system menu opens on a right click in the caption band and
+        closes on Escape: the program is handling input. Nothing on the page
+        changes."""
         self.settle()
         self.place()
-        tx, ty = tab_point(0)
-        lx, ly = list_centre(0, 0)
-        self.xdotool("mousemove", str(self.origin[0] + tx), str(self.origin[1] + ty),
-                     "click", "1", "sleep", "0.05",
-                     "mousemove", str(self.origin[0] + lx), str(self.origin[1] + ly),
-                     "click", "1")
-        self.wait_until("a drop-down list to open", lambda: len(self.windows()) >= 2)
+        self.xdotool("mousemove", str(self.origin[0] + BAND[0]),
+                     str(self.origin[1] + BAND[1]), "click", "3")
+        self.wait_until("the system menu to open", lambda: len(self.windows()) >= 2)
         self.settle()
 
     def run(self, action):
@@ -227,11 +231,12 @@ class Driver:
         elif kind == "list_keys":
             (x, y), keys = payload
             self.xdotool("mousemove", str(self.origin[0] + x), str(self.origin[1] + y),
-                         "click", "1")
+                         *CLICK)
             try:
-                self.wait_until("the list to drop down", lambda: len(self.windows()) >= 2)
+                self.wait_until("the list to drop down", lambda: len(self.windows()) >= 2,
+                                timeout=LIST_TIMEOUT)
             except NoAnswer:
-                return  # the click met no list (the page is not the one planned)
+                return  # the click met no list: the page is not the one planned
             self.xdotool("key", "--delay", "5", *keys)
             self.settle()
         elif kind == "drag":
@@ -284,6 +289,7 @@ def main():
     args = parser.parse_args()
 
     plan = Plan(args.seed, args.events)
+    spent = {}
     driver = Driver(args.pid, args.window, sys.stderr)
     sent = 0
     batch, batch_events = [], 0
@@ -306,7 +312,9 @@ def main():
                 if batch:
                     driver.xdotool(*batch)
                     batch, batch_events = [], 0
+                began = time.monotonic()
                 driver.run(action)
+                spent[action[0]] = spent.get(action[0], 0) + time.monotonic() - began
             sent += action[1]
             if not driver.alive():
                 raise ProgramEnded()
@@ -321,6 +329,8 @@ def main():
         if batch:
             driver.xdotool(*batch)
         driver.answers()
+        if os.environ.get("KV_RANDOM_RUN_TIMES"):
+            print(f"random run: seconds per kind {spent}", file=sys.stderr)
     except ProgramEnded:
         print(sent)
         return 3
