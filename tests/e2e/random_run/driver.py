@@ -265,7 +265,16 @@ class Driver:
                     "search", "--onlyvisible", "--pid", str(self.pid),
                     "--name", "^关于 Kelvora$").strip() != "")
                 self.xdotool("key", payload.split(":")[1])
-            self.wait_until("the menu or box to close", lambda: len(self.windows()) == 1)
+            try:
+                self.wait_until("the menu or box to close", lambda: len(self.windows()) == 1)
+            except NoAnswer:
+                # A key sent the moment the menu showed has been seen lost
+                # (the menu stays open, the program goes on): say so and
+                # close what is open, which fails if the program no longer
+                # answers.
+                print("random run: a key sent to the system menu or the About box was lost",
+                      file=sys.stderr)
+                self.settle()
 
 
 class ProgramEnded(Exception):
