@@ -14,10 +14,8 @@ source "$(dirname "$0")/web_probe/web_server.sh"
 source "$(dirname "$0")/app/app.sh"
 e2e_require_program "$APP_PROGRAM"
 
-source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 port=${E2E_WEB_PORT:-18080}
 site="http://127.0.0.1:$port"
-cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt" 2>/dev/null; }
 
 # No network: a namespace of its own; unshare needs root or user namespaces.
 if [ "$(id -u)" = 0 ]; then
@@ -29,19 +27,8 @@ have_no_network=yes
 "${no_network[@]}" true 2>/dev/null || have_no_network=no
 
 default_program=$APP_PROGRAM
-site_program=$APP_PROGRAM
-if [ "$(cache_value SITE_BASE_URL "$E2E_BUILD")" != "$site" ]; then
-    site_build="$E2E_BUILD/e2e-web-site"
-    e2e_log "building the program for $site in $site_build"
-    cmake -S "$source_dir" -B "$site_build" -G "$(cache_value CMAKE_GENERATOR "$E2E_BUILD")" \
-        -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE "$E2E_BUILD")" \
-        -DKELVORA_WERROR="$(cache_value KELVORA_WERROR "$E2E_BUILD")" \
-        -DKELVORA_SANITIZE="$(cache_value KELVORA_SANITIZE "$E2E_BUILD")" \
-        -DSITE_BASE_URL="$site" >"$E2E_ARTIFACTS/build.log" 2>&1 &&
-        cmake --build "$site_build" --target kelvora >>"$E2E_ARTIFACTS/build.log" 2>&1 ||
-        e2e_fail "cannot build the program for $site: $(tail -n 20 "$E2E_ARTIFACTS/build.log")"
-    site_program="$site_build/app/kelvora"
-fi
+web_site_program "$port"
+site_program=$WEB_SITE_PROGRAM
 
 # silent_site_start: accepts every connection on the port, holds it open and
 # never reads or writes; each accepted connection is a line of its log.

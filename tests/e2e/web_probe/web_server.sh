@@ -56,3 +56,25 @@ web_has_requests() { [ "$(web_request_count)" -ge "$1" ]; }
 
 # web_has_helpers PID: WebKit's helpers of PID are running.
 web_has_helpers() { [ -n "$(web_child_processes "$1")" ]; }
+
+# web_site_program PORT: sets WEB_SITE_PROGRAM to a Kelvora that points at
+# http://127.0.0.1:PORT. The site address is a build setting, so unless
+# $E2E_BUILD was configured with that address the program is built once more
+# in $E2E_BUILD/e2e-web-site, with the same generator, type and checks.
+web_site_program() {
+    local site="http://127.0.0.1:$1" source_dir site_build
+    source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+    WEB_SITE_PROGRAM="$E2E_BUILD/app/kelvora"
+    [ "$(web_cache_value SITE_BASE_URL "$E2E_BUILD")" = "$site" ] && return 0
+    site_build="$E2E_BUILD/e2e-web-site"
+    e2e_log "building the program for $site in $site_build"
+    cmake -S "$source_dir" -B "$site_build" -G "$(web_cache_value CMAKE_GENERATOR "$E2E_BUILD")" \
+        -DCMAKE_BUILD_TYPE="$(web_cache_value CMAKE_BUILD_TYPE "$E2E_BUILD")" \
+        -DKELVORA_WERROR="$(web_cache_value KELVORA_WERROR "$E2E_BUILD")" \
+        -DKELVORA_SANITIZE="$(web_cache_value KELVORA_SANITIZE "$E2E_BUILD")" \
+        -DSITE_BASE_URL="$site" >"$E2E_ARTIFACTS/build.log" 2>&1 &&
+        cmake --build "$site_build" --target kelvora >>"$E2E_ARTIFACTS/build.log" 2>&1 ||
+        e2e_fail "cannot build the program for $site: $(tail -n 20 "$E2E_ARTIFACTS/build.log")"
+    WEB_SITE_PROGRAM="$site_build/app/kelvora"
+}
+web_cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt" 2>/dev/null; }
