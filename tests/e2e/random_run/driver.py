@@ -21,7 +21,6 @@ standard output; 1 when the program stopped answering.
 """
 
 import argparse
-import os
 import random
 import subprocess
 import sys
@@ -298,7 +297,6 @@ def main():
     args = parser.parse_args()
 
     plan = Plan(args.seed, args.events)
-    spent = {}
     driver = Driver(args.pid, args.window, sys.stderr)
     sent = 0
     batch, batch_events = [], 0
@@ -321,9 +319,7 @@ def main():
                 if batch:
                     driver.xdotool(*batch)
                     batch, batch_events = [], 0
-                began = time.monotonic()
                 driver.run(action)
-                spent[action[0]] = spent.get(action[0], 0) + time.monotonic() - began
             sent += action[1]
             if not driver.alive():
                 raise ProgramEnded()
@@ -338,8 +334,6 @@ def main():
         if batch:
             driver.xdotool(*batch)
         driver.answers()
-        if os.environ.get("KV_RANDOM_RUN_TIMES"):
-            print(f"random run: seconds per kind {spent}", file=sys.stderr)
     except ProgramEnded:
         print(sent)
         return 3
