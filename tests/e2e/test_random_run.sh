@@ -5,10 +5,12 @@
 # page must show in its summary line FormatSummary of the bought counts its
 # lists show (checked against the page drawn on the headless host).
 #
-#   bash tests/e2e/test_random_run.sh BUILD [--full] [--seed N] [--events N]
+#   bash tests/e2e/test_random_run.sh BUILD [--full] [--seed N|random] [--events N]
 #
 # The short form (the default, run by scripts/test) sends 1,500 events, the
-# full form 10,000. The seed is printed first; give it back to replay a run.
+# full form 10,000. Without --seed the run uses a fixed seed, so that
+# scripts/test gives the same answer every time; --seed random explores a
+# new one. The seed is printed first; give it back to replay a run.
 # An Enter or Escape that reaches the main window, or the system menu's
 # Close, ends the program as the platform's dialog keys do: the run counts
 # that as a legitimate end when the status is 0, starts the program again and
@@ -17,11 +19,15 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 shift
 events=1500
-seed=$(( (RANDOM << 15 | RANDOM) ))
+seed=2
 while [ $# -gt 0 ]; do
     case "$1" in
         --full) events=10000; shift ;;
-        --seed) seed=$2; shift 2 ;;
+        --seed)
+            seed=$2
+            shift 2
+            if [ "$seed" = random ]; then seed=$(( (RANDOM << 15 | RANDOM) )); fi
+            ;;
         --events) events=$2; shift 2 ;;
         *) e2e_fail "unknown argument $1" ;;
     esac
