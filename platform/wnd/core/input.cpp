@@ -5,6 +5,7 @@
 
 #include "platform/draw/gdi.h"
 #include "platform/wnd/core/state.h"
+#include "platform/wnd/menu/menu_window.h"
 
 namespace kv::wnd {
 
@@ -279,7 +280,13 @@ void RouteKey(const RawInput& raw) {
     }
     setKey(ev.virtualKey, ev.down);
 
-    Window* target = FromHandle(s.focus);
+    // An open menu takes every key, as its loop reads them whatever window
+    // they name: the focus may sit on a window that takes no keys (one
+    // disabled, or none at all) and Escape must still close the menu.
+    Window* target = FromHandle(TrackedMenuWindow());
+    if (!target) {
+        target = FromHandle(s.focus);
+    }
     if (!target) {
         target = FromHandle(s.active);
     }

@@ -158,6 +158,24 @@ TEST_F(SystemMenuTest, EscapeAndAClickElsewhereDismissTheMenu) {
     EXPECT_EQ(TrackedMenuWindow(), nullptr);
 }
 
+// The menu loop takes its keys whatever window has the focus; routing must
+// not drop them on the way because that window takes no keys itself.
+TEST_F(SystemMenuTest, EscapeClosesTheMenuWhileTheFocusSitsOnADisabledChild) {
+    HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    HWND child = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, w, 1);
+    EnableWindow(child, FALSE);
+    SetFocus(child);
+    Pump();
+    ASSERT_EQ(GetFocus(), child);
+    ClearLog();
+    kv::headless::WhenIdle([] { kv::headless::KeyPress(VK_ESCAPE); });
+    kv::headless::Click(200, 110, kv::host::MouseButton::Right);
+    Pump();
+    EXPECT_EQ(TrackedMenuWindow(), nullptr);
+    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_TRUE(Messages({WM_KEYDOWN, WM_KEYUP}, child).empty());
+}
+
 TEST_F(SystemMenuTest, TheHostFramesOnlyWindowsThatKeepTheDefaultFrame) {
     HWND plain = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 100);
     EXPECT_TRUE(kv::headless::NativeOf(plain)->params.decorated);
