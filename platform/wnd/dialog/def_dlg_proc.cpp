@@ -28,7 +28,12 @@ bool ReturnsDirectly(UINT msg) {
 }
 
 void RestoreFocus(HWND dlg, DialogData* d) {
-    HWND target = d && d->savedFocus && IsChild(dlg, d->savedFocus) ? d->savedFocus : nullptr;
+    // The saved control may have been disabled since (a tab disables itself
+    // once chosen); the focus on it would take no keys at all.
+    HWND target =
+        d && d->savedFocus && IsChild(dlg, d->savedFocus) && IsWindowEnabled(d->savedFocus)
+            ? d->savedFocus
+            : nullptr;
     if (!target) {
         target = GetNextDlgTabItem(dlg, nullptr, FALSE);
     }

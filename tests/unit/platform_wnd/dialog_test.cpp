@@ -145,6 +145,23 @@ TEST_P(DialogKeyTest, EnterAndEscapeCommandTheDialog) {
 INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
                          ::testing::Values(KeyCase{VK_RETURN, IDOK}, KeyCase{VK_ESCAPE, IDCANCEL}));
 
+TEST_F(DialogTest, ReactivationSkipsASavedFocusThatWasDisabledSince) {
+    HWND dlg = CreateDialogParam(nullptr, MAKEINTRESOURCE(kPlainDialog), nullptr, Proc, 0);
+    ShowWindow(dlg, SW_SHOW);
+    HWND other = CreateRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 500, 50, 50);
+    HWND second = GetDlgItem(dlg, kSecondRecorderId);
+    SetFocus(second);
+    SetActiveWindow(other);
+    SetActiveWindow(dlg);
+    ASSERT_EQ(GetFocus(), second);
+    // Disabled while focused: the focus leaves it, but the dialog still
+    // remembers it from the last deactivation.
+    EnableWindow(second, FALSE);
+    SetActiveWindow(other);
+    SetActiveWindow(dlg);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dlg, kRecorderId));
+}
+
 TEST_F(DialogTest, TabAndShiftTabWalkTheTabStops) {
     HWND dlg = CreateDialogParam(nullptr, MAKEINTRESOURCE(kPlainDialog), nullptr, Proc, 0);
     ShowWindow(dlg, SW_SHOW);
