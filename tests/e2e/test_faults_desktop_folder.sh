@@ -1,5 +1,6 @@
 # Kelvora when its desktop launcher cannot be written: the desktop folder is
-# missing, read-only (holding an older launcher), or a plain file. Each time
+# missing, read-only (holding an older launcher), a plain file, or turned
+# off (user-dirs.dirs names the home folder itself). Each time
 # the program shows its window and nothing else, prints nothing, switches
 # pages and ends with status 0 from its close button; afterwards the desktop
 # is exactly as it was: no launcher, no half-written file, the older
@@ -82,5 +83,10 @@ rm -r "$E2E_DESKTOP"
 echo 'not a folder' >"$E2E_DESKTOP"
 run_with_desktop not-a-folder
 e2e_expect "the plain file is untouched" [ "$(cat "$E2E_DESKTOP")" = 'not a folder' ]
+
+rm "$E2E_DESKTOP"
+echo 'XDG_DESKTOP_DIR="$HOME/"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+run_with_desktop turned-off
+e2e_expect "no launcher in the home folder" [ ! -e "$HOME/Kelvora.desktop" ]
 
 e2e_pass

@@ -2,7 +2,8 @@
 # (valid, running kelvora by name, with the icon it names, matching the
 # program's window class) and the 32 x 32 icon, and nothing else. The installed kelvora shows its window, writes its
 # desktop launcher pointing at itself and ends with status 0 from its close
-# button; the installed kelvora-calc tells its version.
+# button; the launcher names the icon, which the desktop finds in the
+# prefix; the installed kelvora-calc tells its version.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/app/app.sh"
@@ -45,6 +46,8 @@ e2e_expect "kelvora-calc --version says $project_version (got \"$version\")" \
     [ "$version" = "kelvora-calc $project_version" ]
 
 APP_PROGRAM="$prefix/bin/kelvora"
+# The desktop looks in the prefix's data folder, so the installed icon is in its theme.
+export XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share"
 app_start
 e2e_expect "the installed program's window is 806 x 627 (got $WW x $WH)" \
     [ "$WW x $WH" = "806 x 627" ]
@@ -60,5 +63,9 @@ launcher="$E2E_DESKTOP/Kelvora.desktop"
 e2e_expect "the launcher is on the desktop" [ -f "$launcher" ]
 e2e_expect "the launcher runs the installed program" \
     grep -qxF "Exec=\"$(readlink -f "$prefix/bin/kelvora")\"" "$launcher"
+e2e_expect "the launcher shows the installed icon: $(grep ^Icon= "$launcher")" \
+    grep -qxF "Icon=$(basename "$icon" .png)" "$launcher"
+e2e_expect "the launcher is valid: $(desktop-file-validate "$launcher" 2>&1)" \
+    desktop-file-validate "$launcher"
 
 e2e_pass

@@ -31,11 +31,16 @@ public:
         const fs::path config = g_home.root / "config";
         g_home.desktop = home / "桌面";
         g_home.launcher = g_home.desktop / "Kelvora.desktop";
+        g_home.iconTheme = g_home.root / "data" / "icons" / "hicolor";
         fs::create_directories(g_home.desktop);
         fs::create_directories(config);
         std::ofstream(config / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n";
         ::setenv("HOME", home.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        // Icons are looked for here only, so the machine's own themes
+        // cannot decide a test.
+        ::setenv("XDG_DATA_HOME", (g_home.root / "data").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (g_home.root / "no-system-data").c_str(), 1);
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         ::unsetenv("XDG_DESKTOP_DIR");
 

@@ -10,7 +10,8 @@ namespace app_test {
 struct TestHome {
     std::filesystem::path root;
     std::filesystem::path desktop;
-    std::filesystem::path launcher;  // Kelvora.desktop in the desktop folder
+    std::filesystem::path launcher;   // Kelvora.desktop in the desktop folder
+    std::filesystem::path iconTheme;  // the user's hicolor theme, made by the test that needs it
 };
 
 const TestHome& Home();

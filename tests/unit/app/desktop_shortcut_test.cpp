@@ -47,6 +47,22 @@ TEST_F(MainWindowTest, StartRewritesALauncherThatPointsElsewhere) {
               "\"" + kv::shell::ProgramPath().string() + "\"");
 }
 
+TEST_F(MainWindowTest, LauncherNamesTheIconOnlyWhenTheThemeHoldsIt) {
+    auto& dlg = Start();
+    EXPECT_EQ(ValueOf(ReadFile(Home().launcher), "Icon"), "<no Icon>");
+
+    // Where `cmake --install` puts it.
+    const fs::path icon = Home().iconTheme / "32x32" / "apps" / "kelvora.png";
+    fs::create_directories(icon.parent_path());
+    std::ofstream(icon) << "png";
+    const bool written = dlg.CreateDesktopShortcut("Kelvora", "/opt/kelvora/kelvora");
+    const std::string entry = ReadFile(Home().launcher);
+    fs::remove_all(Home().iconTheme);
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ValueOf(entry, "Icon"), "kelvora");
+}
+
 TEST_F(MainWindowTest, ProgramRunsOnWhenTheDesktopCannotBeWritten) {
     // A file where the folder should be: nothing can be written into it,
     // whoever runs the test.
