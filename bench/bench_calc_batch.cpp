@@ -1,13 +1,22 @@
-// kelvora-calc --batch --json over every bet the four pages offer, run in process.
+// kelvora-calc --batch over every bet the four pages offer: in process with --json, and the
+// built program writing plain lines to a file, beside cat copying the same input as a yardstick.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/calculator.h"
+
+extern char** environ;
 
 namespace {
 
@@ -69,7 +78,54 @@ void BatchEveryPageChoice(benchmark::State& state) {
     state.counters["bets"] = 125792;
 }
 
+constexpr int kEveryPageChoice = 125792;
+
+// Runs program with argv, standard input from inPath and standard output to outPath.
+bool RunToFile(std::vector<const char*> argv, const std::string& inPath,
+               const std::string& outPath) {
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawnp(&pid, argv[0], &files, nullptr, const_cast<char* const*>(argv.data()),
+                     environ) == 0) {
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    return status == 0;
+}
+
+void ProgramToFile(benchmark::State& state, std::vector<const char*> argv) {
+    const std::string base = "/tmp/kv_bench_calc_batch_" + std::to_string(getpid());
+    const std::string inPath = base + ".in", outPath = base + ".out";
+    std::ofstream(inPath, std::ios::binary) << EveryPageChoice();
+    for (auto _ : state) {
+        if (!RunToFile(argv, inPath, outPath)) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(kEveryPageChoice, benchmark::Counter::kIsIterationInvariantRate);
+    std::remove(inPath.c_str());
+    std::remove(outPath.c_str());
+}
+
+void BatchToFile(benchmark::State& state) {
+    ProgramToFile(state, {KELVORA_CALC_PATH, "--batch"});
+}
+
+void CatToFile(benchmark::State& state) {
+    ProgramToFile(state, {"cat"});
+}
+
 }  // namespace
 
 BENCHMARK(BatchEveryPageChoice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CatToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

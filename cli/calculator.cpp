@@ -1,13 +1,14 @@
 #include "cli/calculator.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <istream>
 #include <ostream>
 #include <string>
-#include <vector>
 
+#include "cli/batch_run.h"
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
+#include "cli/failure_text.h"
 #include "cli/result_text.h"
 
 namespace kv::calc {
@@ -19,7 +20,7 @@ constexpr std::string_view kHelp =
   kelvora-calc ssq-dantuo --banker N --banker-hit N --drag N --drag-hit N --blue N --blue-hit 0|1 [--json]
   kelvora-calc qlc-fushi  --bought N --basic-hit N --special-hit 0|1 [--json]
   kelvora-calc qlc-dantuo --banker N --banker-hit N --drag N --drag-hit N --special-hit 0|1 [--json]
-  kelvora-calc --batch [--json]
+  kelvora-calc --batch [--json | --csv] [--strict]
   kelvora-calc --help | --version
 
 Counts how many tickets of an SSQ (双色球) or QLC (七乐彩) compound (fushi) or
@@ -49,30 +50,18 @@ the program name and without --json, and writes one line per input line in
 the same order: the JSON object with --json, otherwise the summary, then
 "<level> <tickets> <money>" per level and "预测总奖金 <total>", separated by
 tabs. A line that is not a bet gives {"error":"..."} or "error: ..." and the
-run goes on.
+run goes on. A byte-order mark at the start and lines starting with # are
+skipped. With --csv it writes a header, then one row per bet line: the line
+number, the input, tickets, cost, each level's tickets and money (level 7
+empty for SSQ), the total, and the error or "rejected: <reason>".
 
 Exit status: 0 result, 3 rejected bet, 2 usage error, 1 when reading or
-writing fails. A batch run exits 0 unless reading or writing fails.
+writing fails. A batch run exits 0 unless reading or writing fails; with
+--strict it exits 2 if any line was not a bet, else 3 if any bet was rejected.
 )";
 
-std::vector<std::string_view> SplitWords(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t start = line.find_first_not_of(" \t", at);
-        if (start == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-        words.push_back(line.substr(start, end - start));
-        at = end;
-    }
-    return words;
-}
-
 int Failure(std::ostream& err, std::string_view what) {
-    err << "kelvora-calc: " << what << '\n';
-    return kExitFailure;
+    return ReportFailure(err, what, errno);
 }
 
 int UsageError(std::ostream& err, std::string_view message) {
@@ -80,44 +69,49 @@ int UsageError(std::ostream& err, std::string_view message) {
     return kExitUsage;
 }
 
-int RunBatch(bool json, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+bool IsBatchOption(std::string_view arg) {
+    return arg == "--batch" || arg == "--json" || arg == "--csv" || arg == "--strict";
+}
+
+// "--batch" with any of --json, --csv and --strict, each once and in any order.
+int StartBatch(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+               std::ostream& err, bool lineBuffered) {
+    BatchOptions options;
+    options.lineBuffered = lineBuffered;
+    bool batch = false, json = false, csv = false;
+    for (const auto arg : args) {
+        bool& seen = arg == "--batch"  ? batch
+                     : arg == "--json" ? json
+                     : arg == "--csv"  ? csv
+                                       : options.strict;
+        if (!IsBatchOption(arg) || seen) {
+            return UsageError(
+                err,
+                "--batch takes only --json or --csv, and --strict; a single bet starts "
+                "with its form");
         }
-        const auto words = SplitWords(line);
-        const ParsedBet parsed = words.empty()
-                                     ? ParsedBet{std::nullopt, "empty line: expected a bet"}
-                                     : ParseBetCommand(words, false);
-        if (!parsed.command) {
-            out << (json ? JsonError(parsed.error) : "error: " + parsed.error) << '\n';
-        } else {
-            const BetOutcome outcome = Evaluate(parsed.command->bet);
-            out << (json ? JsonResult(outcome) : PlainResultLine(outcome)) << '\n';
-        }
-        if (!out) {
-            return Failure(err, "cannot write the results");
-        }
+        seen = true;
     }
-    if (in.bad()) {
-        return Failure(err, "cannot read the bets");
+    if (!batch) {
+        return UsageError(err, "--csv and --strict belong to --batch");
     }
-    if (!out.flush()) {
-        return Failure(err, "cannot write the results");
+    if (json && csv) {
+        return UsageError(err, "--batch takes --json or --csv, not both");
     }
-    return kExitResult;
+    options.format = json ? BatchFormat::Json : csv ? BatchFormat::Csv : BatchFormat::Plain;
+    return RunBatch(options, in, out, err);
 }
 
 }  // namespace
 
 int RunCalculator(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, bool lineBuffered) {
     if (args.empty()) {
         return UsageError(err, "expected a bet form, --batch, --help or --version");
     }
     for (const auto arg : args) {
         if (arg == "--help" || arg == "-h") {
+            errno = 0;
             out << kHelp;
             return out.flush() ? kExitResult : Failure(err, "cannot write the help");
         }
@@ -126,22 +120,19 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
         if (args.size() > 1) {
             return UsageError(err, "--version takes no other arguments");
         }
+        errno = 0;
         out << "kelvora-calc " << KELVORA_VERSION << '\n';
         return out.flush() ? kExitResult : Failure(err, "cannot write the version");
     }
-    if (args[0] == "--batch" || args[0] == "--json") {
-        const bool json = args[0] == "--json" || (args.size() > 1 && args[1] == "--json");
-        const bool batch = args[0] == "--batch" || (args.size() > 1 && args[1] == "--batch");
-        if (!batch || args.size() != (json ? 2u : 1u)) {
-            return UsageError(err, "--batch takes only --json; a single bet starts with its form");
-        }
-        return RunBatch(json, in, out, err);
+    if (IsBatchOption(args[0])) {
+        return StartBatch(args, in, out, err, lineBuffered);
     }
     const ParsedBet parsed = ParseBetCommand(args, true);
     if (!parsed.command) {
         return UsageError(err, parsed.error);
     }
     const BetOutcome outcome = Evaluate(parsed.command->bet);
+    errno = 0;
     out << (parsed.command->json ? JsonResult(outcome) + "\n" : PlainResult(outcome));
     if (!out.flush()) {
         return Failure(err, "cannot write the result");

@@ -13,8 +13,9 @@ enum ExitStatus : int {
     kExitRejected = 3,
 };
 
-// The whole program behind main: args exclude the program name.
+// The whole program behind main: args exclude the program name. A batch writes each answer
+// at once when lineBuffered (for a person at a terminal), otherwise in large blocks.
 int RunCalculator(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                  std::ostream& err);
+                  std::ostream& err, bool lineBuffered = false);
 
 }  // namespace kv::calc

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -6,6 +8,12 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // A person at a terminal sees each answer as the line is read; anything else gets its
+    // output in blocks, without the flush that reading would otherwise force.
+    const bool toTerminal = isatty(STDOUT_FILENO) == 1;
+    if (!toTerminal) {
+        std::cin.tie(nullptr);
+    }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return kv::calc::RunCalculator(args, std::cin, std::cout, std::cerr);
+    return kv::calc::RunCalculator(args, std::cin, std::cout, std::cerr, toTerminal);
 }

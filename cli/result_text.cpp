@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::string_view kTotalTitle = "预测总奖金";
 
-std::string RejectionText(const BetOutcome& outcome) {
-    std::string text = "rejected: ";
-    if (outcome.rejection) {
-        text += engine::DescribeRejection(*outcome.rejection);
-    }
-    return text;
-}
-
 void AppendField(std::string& out, std::string_view key, std::int32_t value) {
     out += key;
     char digits[16];
@@ -27,7 +19,27 @@ void AppendField(std::string& out, std::string_view key, std::int32_t value) {
     out.append(digits, end);
 }
 
+// The engine's texts, written straight into the line: a batch run writes millions of them.
+void AppendInteger(std::string& out, std::int32_t value) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void AppendMoney(std::string& out, std::int32_t amount) {
+    out += "￥";
+    AppendInteger(out, amount);
+    out += "元";
+}
+
 }  // namespace
+
+std::string RejectionText(const BetOutcome& outcome) {
+    std::string text = "rejected: ";
+    if (outcome.rejection) {
+        text += engine::DescribeRejection(*outcome.rejection);
+    }
+    return text;
+}
 
 std::string PlainResult(const BetOutcome& outcome) {
     std::string text = engine::FormatSummary(outcome.summary.tickets) + "\n";
@@ -46,23 +58,45 @@ std::string PlainResult(const BetOutcome& outcome) {
 }
 
 std::string PlainResultLine(const BetOutcome& outcome) {
-    std::string text = engine::FormatSummary(outcome.summary.tickets);
+    std::string text;
+    AppendPlainResultLine(text, outcome);
+    return text;
+}
+
+void AppendPlainResultLine(std::string& out, const BetOutcome& outcome) {
+    out += "共";
+    AppendInteger(out, outcome.summary.tickets);
+    out += "注,";
+    AppendMoney(out, outcome.summary.cost);
     if (!outcome.breakdown) {
-        return text + '\t' + RejectionText(outcome);
+        out += '\t';
+        out += RejectionText(outcome);
+        return;
     }
     for (std::size_t i = 0; i < outcome.table.size(); ++i) {
         const auto& result = outcome.breakdown->levels[i];
-        text += '\t' + std::string(outcome.table[i].name) + ' ' +
-                engine::FormatTickets(result.tickets) + ' ' + engine::FormatMoney(result.money);
+        out += '\t';
+        out += outcome.table[i].name;
+        out += ' ';
+        AppendInteger(out, result.tickets);
+        out += "注 ";
+        AppendMoney(out, result.money);
     }
-    return text + '\t' + std::string(kTotalTitle) + ' ' +
-           engine::FormatMoney(outcome.breakdown->total);
+    out += '\t';
+    out += kTotalTitle;
+    out += ' ';
+    AppendMoney(out, outcome.breakdown->total);
 }
 
 std::string JsonResult(const BetOutcome& outcome) {
-    // Built by appending into one buffer: a batch run writes one of these per bet.
     std::string json;
     json.reserve(1024);
+    AppendJsonResult(json, outcome);
+    return json;
+}
+
+void AppendJsonResult(std::string& json, const BetOutcome& outcome) {
+    // Built by appending into one buffer: a batch run writes one of these per bet.
     if (!outcome.breakdown) {
         json += "{\"rejected\":true,\"reason\":";
         AppendJsonString(json, outcome.rejection ? engine::DescribeRejection(*outcome.rejection)
@@ -74,7 +108,8 @@ std::string JsonResult(const BetOutcome& outcome) {
     AppendField(json, "\"tickets\":", outcome.summary.tickets);
     AppendField(json, ",\"cost\":", outcome.summary.cost);
     if (!outcome.breakdown) {
-        return json + '}';
+        json += '}';
+        return;
     }
     json += ",\"levels\":[";
     for (std::size_t i = 0; i < outcome.table.size(); ++i) {
@@ -91,7 +126,7 @@ std::string JsonResult(const BetOutcome& outcome) {
         json += '}';
     }
     AppendField(json, "],\"total\":", outcome.breakdown->total);
-    return json + '}';
+    json += '}';
 }
 
 std::string JsonError(std::string_view message) {

@@ -15,11 +15,16 @@ std::string PlainResult(const BetOutcome& outcome);
 // The same in one line for batch runs: the summary, then "name tickets money" per level,
 // then "预测总奖金 total", separated by tabs.
 std::string PlainResultLine(const BetOutcome& outcome);
+void AppendPlainResultLine(std::string& out, const BetOutcome& outcome);
 
 // {"tickets":T,"cost":C,"levels":[...],"total":X}, or for a rejection
 // {"rejected":true,"reason":"...","tickets":T,"cost":C}.
 std::string JsonResult(const BetOutcome& outcome);
+void AppendJsonResult(std::string& out, const BetOutcome& outcome);
 
 std::string JsonError(std::string_view message);
+
+// "rejected: <reason>" for a bet without a breakdown.
+std::string RejectionText(const BetOutcome& outcome);
 
 }  // namespace kv::calc

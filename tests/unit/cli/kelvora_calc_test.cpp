@@ -35,7 +35,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 // Runs kelvora-calc with the words of `command` as arguments and `input` on standard input.
 CalcRun RunCalc(const std::string& command, const std::string& input = "",
-                const char* outputPath = nullptr) {
+                const char* outputPath = nullptr, const char* inputPath = nullptr) {
     static int runs = 0;
     const std::string base = ::testing::TempDir() + "kelvora_calc_" + std::to_string(getpid()) +
                              "_" + std::to_string(++runs);
@@ -52,7 +52,8 @@ CalcRun RunCalc(const std::string& command, const std::string& input = "",
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 0, inputPath ? inputPath : inPath.c_str(), O_RDONLY,
+                                     0);
     posix_spawn_file_actions_addopen(&files, 1, outputPath ? outputPath : outPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -292,11 +293,129 @@ TEST(BatchTest, EveryQlcBankerDragChoiceAgreesWithTheEngine) {
     }
 }
 
-TEST(BatchTest, FailedWriteIsAnError) {
-    const CalcRun run =
-        RunCalc("--batch", "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n", "/dev/full");
+struct FailureCase {
+    const char* command;
+    const char* input;
+    const char* outputPath;
+    const char* inputPath;
+    const char* message;
+};
+
+class FailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+// The message says what failed and why, in the system's words.
+TEST_P(FailureTest, NamesWhatFailedAndTheSystemsReason) {
+    const auto& c = GetParam();
+    const CalcRun run = RunCalc(c.command, c.input, c.outputPath, c.inputPath);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("cannot write"), std::string::npos);
+    EXPECT_EQ(run.err, std::string("kelvora-calc: ") + c.message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailureTest,
+    ::testing::Values(
+        FailureCase{"--batch", "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n", "/dev/full",
+                    nullptr, "cannot write the results: No space left on device"},
+        FailureCase{"--batch --csv", "", "/dev/full", nullptr,
+                    "cannot write the results: No space left on device"},
+        FailureCase{"qlc-fushi --bought 7 --basic-hit 0 --special-hit 0", "", "/dev/full", nullptr,
+                    "cannot write the result: No space left on device"},
+        FailureCase{"--help", "", "/dev/full", nullptr,
+                    "cannot write the help: No space left on device"},
+        FailureCase{"--batch --json", "", nullptr, "/", "cannot read the bets: Is a directory"}));
+
+const char* const kCsvHeader =
+    "line,input,tickets,cost,level1_tickets,level1_money,level2_tickets,level2_money,"
+    "level3_tickets,level3_money,level4_tickets,level4_money,level5_tickets,level5_money,"
+    "level6_tickets,level6_money,level7_tickets,level7_money,total,error";
+
+// A byte-order mark and comment lines are skipped but still counted, so that every row
+// names the line of the file it answers.
+TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
+    const CalcRun run = RunCalc(
+        "--batch --csv",
+        "\xEF\xBB\xBF# bets of the week\n"
+        "ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1\n"
+        "  # a comment after blanks\n"
+        "qlc-fushi --bought 9 --basic-hit 5 --special-hit 1\r\n"
+        "foo, \"bar\"\n"
+        "\n"
+        "ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[0], kCsvHeader);
+    EXPECT_EQ(lines[1],
+              "2,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1,56,112,"
+              "0,0,0,0,3,9000,18,3600,25,250,0,0,,,12850,");
+    EXPECT_EQ(lines[2],
+              "4,qlc-fushi --bought 9 --basic-hit 5 --special-hit 1,36,72,"
+              "0,0,0,0,0,0,3,600,3,150,15,150,5,25,925,");
+    EXPECT_EQ(
+        lines[3],
+        "5,\"foo, \"\"bar\"\"\",,,,,,,,,,,,,,,,,,"
+        "\"unknown bet form 'foo,'; expected ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo\"");
+    EXPECT_EQ(lines[4], "6,,,,,,,,,,,,,,,,,,,empty line: expected a bet");
+    EXPECT_EQ(lines[5],
+              "7,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1,"
+              "4,8,,,,,,,,,,,,,,,,rejected: more hits in all than numbers drawn");
+}
+
+TEST(BatchTest, ByteOrderMarkAndCommentsAreSkippedInEveryFormat) {
+    const char* const input =
+        "\xEF\xBB\xBFqlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n#\n"
+        "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n";
+    const auto plain = Lines(RunCalc("--batch", input).out);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].rfind("共1注,￥2元\t一等奖 1注 ￥1415896元\t", 0), 0u) << plain[0];
+    const auto json = Lines(RunCalc("--batch --json", input).out);
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_TRUE(json[0].ends_with(R"("total":1415896})")) << json[0];
+    EXPECT_TRUE(json[1].ends_with(R"("total":0})")) << json[1];
+}
+
+struct StrictCase {
+    std::string input;
+    int status;
+    int strictStatus;
+};
+
+class StrictBatchTest : public ::testing::TestWithParam<StrictCase> {};
+
+// Without --strict a batch answers every line and ends with 0; with it, the status tells
+// of the worst line: one that is not a bet (2) before a rejected bet (3).
+TEST_P(StrictBatchTest, StatusTellsOfTheWorstLine) {
+    const auto& c = GetParam();
+    for (const char* format : {"", " --json", " --csv"}) {
+        const CalcRun run = RunCalc(std::string("--batch") + format, c.input);
+        EXPECT_EQ(run.status, c.status) << format;
+        const CalcRun strict = RunCalc(std::string("--strict --batch") + format, c.input);
+        EXPECT_EQ(strict.status, c.strictStatus) << format;
+        EXPECT_EQ(strict.out, run.out) << format;
+        EXPECT_EQ(strict.err, "");
+    }
+}
+
+const std::string kGood = "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n";
+const std::string kRejected =
+    "qlc-dantuo --banker 2 --banker-hit 3 --drag 6 --drag-hit 0 --special-hit 0\n";
+const std::string kNotBet = "qlc-fushi --bought 6 --basic-hit 0 --special-hit 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StrictBatchTest,
+    ::testing::Values(StrictCase{"", 0, 0}, StrictCase{"# only a comment\n", 0, 0},
+                      StrictCase{kGood, 0, 0}, StrictCase{kGood + kRejected, 0, 3},
+                      StrictCase{kNotBet + kGood, 0, 2}, StrictCase{kRejected + kNotBet, 0, 2},
+                      StrictCase{"\n", 0, 2}));
+
+TEST(BatchTest, OptionsOutsideABatchAreUsageErrors) {
+    for (const char* command : {"--csv", "--strict", "--batch --csv --json",
+                                "--batch --strict --strict", "--batch --csv --red 6"}) {
+        const CalcRun run = RunCalc(command);
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_NE(run.err.find("Try 'kelvora-calc --help'."), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "cli/batch_run.h"
+
+#include <cerrno>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/bet_command.h"
+#include "cli/bet_outcome.h"
+#include "cli/calculator.h"
+#include "cli/csv_text.h"
+#include "cli/failure_text.h"
+#include "cli/result_text.h"
+
+namespace kv::calc {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Answers are gathered and written in blocks of about this size unless line-buffered.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+void SplitWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
+            ++at;
+        }
+        if (at > start) {
+            words.push_back(line.substr(start, at - start));
+        }
+    }
+}
+
+bool IsComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && line[first] == '#';
+}
+
+class BatchOutput {
+public:
+    BatchOutput(std::ostream& out, bool lineBuffered) : out_(out), lineBuffered_(lineBuffered) {
+        text_.reserve(kBlockSize + 4096);
+    }
+
+    std::string& text() { return text_; }
+
+    // Writes what has gathered when the block is full, or always when line-buffered;
+    // false with errorNumber() set when the output failed.
+    bool EndLine() {
+        return (lineBuffered_ || text_.size() >= kBlockSize) ? Write(lineBuffered_) : true;
+    }
+
+    bool Finish() { return Write(true); }
+
+    int errorNumber() const { return errorNumber_; }
+
+private:
+    bool Write(bool flush) {
+        errno = 0;
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        if (flush) {
+            out_.flush();
+        }
+        text_.clear();
+        if (!out_) {
+            errorNumber_ = errno;
+            return false;
+        }
+        return true;
+    }
+
+    std::ostream& out_;
+    const bool lineBuffered_;
+    std::string text_;
+    int errorNumber_ = 0;
+};
+
+}  // namespace
+
+int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    BatchOutput output(out, options.lineBuffered);
+    if (options.format == BatchFormat::Csv) {
+        AppendCsvHeader(output.text());
+    }
+    bool sawRejected = false;
+    bool sawNotBet = false;
+    long lineNumber = 0;
+    std::string line;
+    std::vector<std::string_view> words;
+    for (;;) {
+        errno = 0;
+        if (!std::getline(in, line)) {
+            break;
+        }
+        ++lineNumber;
+        std::string_view text = line;
+        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) {
+            text.remove_prefix(kByteOrderMark.size());
+        }
+        if (text.ends_with('\r')) {
+            text.remove_suffix(1);
+        }
+        if (IsComment(text)) {
+            continue;
+        }
+        SplitWords(text, words);
+        const ParsedBet parsed = words.empty()
+                                     ? ParsedBet{std::nullopt, "empty line: expected a bet"}
+                                     : ParseBetCommand(words, false);
+        std::string& answer = output.text();
+        if (!parsed.command) {
+            sawNotBet = true;
+            switch (options.format) {
+                case BatchFormat::Plain:
+                    answer += "error: ";
+                    answer += parsed.error;
+                    answer += '\n';
+                    break;
+                case BatchFormat::Json:
+                    answer += JsonError(parsed.error);
+                    answer += '\n';
+                    break;
+                case BatchFormat::Csv:
+                    AppendCsvError(answer, lineNumber, text, parsed.error);
+                    break;
+            }
+        } else {
+            const BetOutcome outcome = Evaluate(parsed.command->bet);
+            sawRejected = sawRejected || !outcome.breakdown;
+            switch (options.format) {
+                case BatchFormat::Plain:
+                    AppendPlainResultLine(answer, outcome);
+                    answer += '\n';
+                    break;
+                case BatchFormat::Json:
+                    AppendJsonResult(answer, outcome);
+                    answer += '\n';
+                    break;
+                case BatchFormat::Csv:
+                    AppendCsvResult(answer, lineNumber, text, outcome);
+                    break;
+            }
+        }
+        if (!output.EndLine()) {
+            return ReportFailure(err, "cannot write the results", output.errorNumber());
+        }
+    }
+    if (in.bad()) {
+        return ReportFailure(err, "cannot read the bets", errno);
+    }
+    if (!output.Finish()) {
+        return ReportFailure(err, "cannot write the results", output.errorNumber());
+    }
+    if (options.strict && sawNotBet) {
+        return kExitUsage;
+    }
+    if (options.strict && sawRejected) {
+        return kExitRejected;
+    }
+    return kExitResult;
+}
+
+}  // namespace kv::calc

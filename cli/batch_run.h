@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace kv::calc {
+
+enum class BatchFormat { Plain, Json, Csv };
+
+struct BatchOptions {
+    BatchFormat format = BatchFormat::Plain;
+    bool strict = false;        // the exit status also tells of rejected lines and non-bets
+    bool lineBuffered = false;  // each answer is written as soon as it is known
+};
+
+// Answers one bet per line of `in`, in order, and returns the exit status.
+int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace kv::calc
