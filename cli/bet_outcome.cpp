@@ -6,7 +6,7 @@ namespace {
 struct Evaluator {
     BetOutcome operator()(const engine::SsqFuShiBet& bet) const {
         return {engine::SummariseBet(engine::TicketsSsqFuShi(bet.redBought, bet.blueBought)),
-                engine::SsqPrizeTable, engine::CountSsqFuShi(bet), std::nullopt};
+                engine::SsqPrizeTable, engine::CountSsqFuShi(bet), engine::FindRejection(bet)};
     }
     BetOutcome operator()(const engine::SsqDanTuoBet& bet) const {
         return {engine::SummariseBet(
@@ -15,7 +15,7 @@ struct Evaluator {
     }
     BetOutcome operator()(const engine::QlcFuShiBet& bet) const {
         return {engine::SummariseBet(engine::TicketsQlcFuShi(bet.bought)), engine::QlcPrizeTable,
-                engine::CountQlcFuShi(bet), std::nullopt};
+                engine::CountQlcFuShi(bet), engine::FindRejection(bet)};
     }
     BetOutcome operator()(const engine::QlcDanTuoBet& bet) const {
         return {engine::SummariseBet(engine::TicketsQlcDanTuo(bet.bankerBought, bet.dragBought)),

@@ -40,10 +40,11 @@ with name, condition, winning tickets, prize per ticket and money, then
 JSON object instead:
   {"tickets":T,"cost":C,"levels":[{"level":1,"name":"一等奖","condition":"6红+1",
    "prize":7574662,"tickets":0,"money":0},...],"total":X}
-A banker-drag bet whose hits no draw can give (more hits than numbers bought
-in a group, more hits in all than numbers drawn, or a QLC special number with
-no drag left for it) is rejected: the summary line and "rejected: <reason>",
-or {"rejected":true,"reason":"...","tickets":T,"cost":C}.
+A bet whose hits no draw can give (more hits than numbers bought in a group,
+more hits in all than numbers drawn, a QLC special number with no number of
+its own left for it, all 16 blue numbers bought with the blue missed, or more
+numbers missed than a draw leaves undrawn) is rejected: the summary line and
+"rejected: <reason>", or {"rejected":true,"reason":"...","tickets":T,"cost":C}.
 
 --batch reads one bet a line from standard input, written as above without
 the program name and without --json, and writes one line per input line in

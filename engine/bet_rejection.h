@@ -6,19 +6,26 @@
 
 namespace kv::engine {
 
+struct SsqFuShiBet;
 struct SsqDanTuoBet;
+struct QlcFuShiBet;
 struct QlcDanTuoBet;
 
-// Why a banker-drag bet's hit counts are impossible: no draw can give them.
+// Why a bet's hit counts are impossible: no draw can give them.
 enum class BetRejection {
     TooManyHits,        // more hits in all than numbers drawn (6 red, 7 basic)
     BankerHitsTooMany,  // more banker hits than bankers bought
     DragHitsTooMany,    // more drag hits than drags bought
     NoDragForSpecial,   // every drag is a basic hit, so none can be the special number
+    HitsTooMany,        // a compound bet: more hits than numbers bought
+    TooManyMisses,      // more numbers missed than a draw leaves undrawn (27 red, 22 in QLC)
+    BlueMissedByAll,    // all 16 blue numbers bought, yet the blue missed
 };
 
 // Checked in the order above; the first that holds is reported.
+std::optional<BetRejection> FindRejection(const SsqFuShiBet& bet);
 std::optional<BetRejection> FindRejection(const SsqDanTuoBet& bet);
+std::optional<BetRejection> FindRejection(const QlcFuShiBet& bet);
 std::optional<BetRejection> FindRejection(const QlcDanTuoBet& bet);
 
 // A short English explanation, for command-line and log use.

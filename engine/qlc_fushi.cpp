@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "engine/bet_rejection.h"
 #include "engine/combination.h"
 
 namespace kv::engine {
 
-PrizeBreakdown CountQlcFuShi(const QlcFuShiBet& bet) {
+std::optional<PrizeBreakdown> CountQlcFuShi(const QlcFuShiBet& bet) {
+    if (FindRejection(bet)) {
+        return std::nullopt;
+    }
     const std::int32_t h = bet.basicHit;
     const std::int32_t s = bet.specialHit;
     // Numbers bought that are neither a basic number nor the special number drawn.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/prize_breakdown.h"
 
@@ -13,8 +14,9 @@ struct QlcFuShiBet {
     std::int32_t specialHit = 0;  // 0 or 1
 };
 
-// Never rejects. Seven basic hits win the first prize whatever the special number says.
-PrizeBreakdown CountQlcFuShi(const QlcFuShiBet& bet);
+// No result when no draw can give the hits (see FindRejection): the special number takes a
+// number bought of its own, so seven numbers all basic hits cannot also hold it.
+std::optional<PrizeBreakdown> CountQlcFuShi(const QlcFuShiBet& bet);
 
 // 0 for a count outside 7 to 20.
 std::int32_t TicketsQlcFuShi(std::int32_t bought);

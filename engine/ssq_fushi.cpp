@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "engine/bet_rejection.h"
 #include "engine/combination.h"
 
 namespace kv::engine {
 
-PrizeBreakdown CountSsqFuShi(const SsqFuShiBet& bet) {
+std::optional<PrizeBreakdown> CountSsqFuShi(const SsqFuShiBet& bet) {
+    if (FindRejection(bet)) {
+        return std::nullopt;
+    }
     const std::int32_t h = bet.redHit;
     const std::int32_t m = bet.redBought - bet.redHit;
     const std::int32_t hb = bet.blueHit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/prize_breakdown.h"
 
@@ -14,8 +15,9 @@ struct SsqFuShiBet {
     std::int32_t blueHit = 0;     // 0 or 1
 };
 
-// Never rejects: more hits than numbers bought simply win nothing.
-PrizeBreakdown CountSsqFuShi(const SsqFuShiBet& bet);
+// No result when no draw can give the hits (see FindRejection): more hits than numbers
+// bought, or all 16 blue numbers bought with the blue missed.
+std::optional<PrizeBreakdown> CountSsqFuShi(const SsqFuShiBet& bet);
 
 // 0 for a red count outside 6 to 20.
 std::int32_t TicketsSsqFuShi(std::int32_t redBought, std::int32_t blueBought);

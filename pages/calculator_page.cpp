@@ -134,6 +134,24 @@ void ShowBreakdown(const PageParts& parts, const PrizeBreakdown& breakdown) {
     }
 }
 
+void ClearBreakdown(const PageParts& parts) {
+    parts.total.SetWindowText("");
+    parts.total.ShowWindow(SW_HIDE);
+    for (ResultRow& row : parts.rows) {
+        ShowLabel(row.count, false);
+        ShowLabel(row.money, false);
+        ShowLabel(row.perTicket, false);
+    }
+}
+
+void ShowCounted(const PageParts& parts, const std::optional<PrizeBreakdown>& breakdown) {
+    if (breakdown) {
+        ShowBreakdown(parts, *breakdown);
+    } else {
+        ClearBreakdown(parts);
+    }
+}
+
 void ShowResultRow(ResultRow& row, const LevelResult& level) {
     const bool won = level.tickets != 0;
     if (won) {

@@ -5,6 +5,7 @@
 // their work to the functions here.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/prize_breakdown.h"
@@ -114,6 +115,13 @@ void ShowSummary(CStatic& summary, int tickets);
 
 // The total field, then each level's row, level 1 first.
 void ShowBreakdown(const PageParts& parts, const PrizeBreakdown& breakdown);
+
+// ShowBreakdown for a counted bet, ClearBreakdown for a rejected one.
+void ShowCounted(const PageParts& parts, const std::optional<PrizeBreakdown>& breakdown);
+
+// A rejected bet: every result row hidden and the total field empty and hidden, so no
+// result stands next to choices it does not belong to.
+void ClearBreakdown(const PageParts& parts);
 
 // A level with winning tickets shows its three labels; one without hides them.
 void ShowResultRow(ResultRow& row, const LevelResult& level);

@@ -101,8 +101,5 @@ void CQlcDanTuo::OnCalculate() {
         .dragHit = ReadCount(*this, IDC_QLCDT_DRAG_HIT),
         .specialHit = ReadCount(*this, IDC_QLCDT_SPECIAL_HIT),
     };
-    // Hits that no draw can give are rejected: the page keeps what it showed.
-    if (const auto breakdown = CountQlcDanTuo(bet)) {
-        ShowBreakdown(Parts(), *breakdown);
-    }
+    ShowCounted(Parts(), CountQlcDanTuo(bet));
 }

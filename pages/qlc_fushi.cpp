@@ -97,5 +97,5 @@ void CQlcFuShi::OnCalculate() {
         .basicHit = ReadCount(*this, IDC_QLCFS_BASIC_HIT),
         .specialHit = ReadCount(*this, IDC_QLCFS_SPECIAL_HIT),
     };
-    ShowBreakdown(Parts(), CountQlcFuShi(bet));
+    ShowCounted(Parts(), CountQlcFuShi(bet));
 }

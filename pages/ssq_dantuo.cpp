@@ -103,8 +103,5 @@ void CSsqDanTuo::OnCalculate() {
         .blueBought = ReadCount(*this, IDC_SSQDT_BLUE_BOUGHT),
         .blueHit = ReadCount(*this, IDC_SSQDT_BLUE_HIT),
     };
-    // A rejected bet has no result; what the page shows stays as it was.
-    if (const auto breakdown = CountSsqDanTuo(bet)) {
-        ShowBreakdown(Parts(), *breakdown);
-    }
+    ShowCounted(Parts(), CountSsqDanTuo(bet));
 }

@@ -100,5 +100,5 @@ void CSsqFuShi::OnCalculate() {
         .blueBought = ReadCount(*this, IDC_SSQFS_BLUE_BOUGHT),
         .blueHit = ReadCount(*this, IDC_SSQFS_BLUE_HIT),
     };
-    ShowBreakdown(Parts(), CountSsqFuShi(bet));
+    ShowCounted(Parts(), CountSsqFuShi(bet));
 }

@@ -1,5 +1,6 @@
 // Checks the engine against every ticket of every bet the four pages offer: real numbers
 // for the bet, a real draw, each ticket looked up in the rules, compared level by level.
+// A bet is rejected exactly when no real draw can give its hits.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,6 @@ using kv::testing::MakeSsqExample;
 using kv::testing::TallyQlcTickets;
 using kv::testing::TallySsqTickets;
 using kv::testing::TicketTally;
-
-// Big enough for any count the pages offer; used only to prove that hits are impossible
-// whatever the pool, or for the few bets that a real pool has too few numbers to miss.
-constexpr int kUnboundedPool = 64;
 
 ::testing::AssertionResult Agrees(const std::string& bet, const TicketTally& enumerated,
                                   std::int32_t tickets, const PrizeBreakdown& counted) {
@@ -53,27 +50,22 @@ std::string Describe(std::initializer_list<int> counts) {
     return text.str();
 }
 
-// All blues bought with the blue missed is impossible in a real draw; the engine still
-// counts it, and so do the tickets if the pool had one blue more.
-bool SsqOutOfBlues(int blues, int blueHit) {
-    return blues == 16 && blueHit == 0;
-}
-
 TEST(EnumerationCheck, SsqFuShiAgreesForEveryPageChoice) {
     for (int red = 6; red <= 20; ++red) {
         for (int redHit = 0; redHit <= 6; ++redHit) {
             for (int blue = 1; blue <= 16; ++blue) {
                 for (int blueHit = 0; blueHit <= 1; ++blueHit) {
                     const std::string bet = "ssq-fushi " + Describe({red, redHit, blue, blueHit});
-                    auto example = MakeSsqExample(0, 0, red, redHit, blue, blueHit);
-                    if (!example) {
-                        ASSERT_TRUE(SsqOutOfBlues(blue, blueHit)) << bet;
-                        example = MakeSsqExample(0, 0, red, redHit, blue, blueHit, 33, 17);
-                        ASSERT_TRUE(example) << bet;
+                    const auto counted = CountSsqFuShi({red, redHit, blue, blueHit});
+                    const auto example = MakeSsqExample(0, 0, red, redHit, blue, blueHit);
+                    ASSERT_EQ(counted.has_value(), example.has_value())
+                        << bet
+                        << (counted ? "counted, but no draw gives these hits"
+                                    : "rejected, but some draw gives it");
+                    if (counted) {
+                        ASSERT_TRUE(Agrees(bet, TallySsqTickets(example->bet, example->draw),
+                                           TicketsSsqFuShi(red, blue), *counted));
                     }
-                    ASSERT_TRUE(Agrees(bet, TallySsqTickets(example->bet, example->draw),
-                                       TicketsSsqFuShi(red, blue),
-                                       CountSsqFuShi({red, redHit, blue, blueHit})));
                 }
             }
         }
@@ -93,19 +85,14 @@ TEST_P(SsqDanTuoEnumerationCheck, RejectsExactlyTheImpossibleAndAgreesOnTheRest)
                                                                           dragHit, blue, blueHit});
                         const auto counted =
                             CountSsqDanTuo({bankers, bankerHit, drags, dragHit, blue, blueHit});
-                        auto example =
+                        const auto example =
                             MakeSsqExample(bankers, bankerHit, drags, dragHit, blue, blueHit);
+                        ASSERT_EQ(counted.has_value(), example.has_value())
+                            << bet
+                            << (counted ? "counted, but no draw gives these hits"
+                                        : "rejected, but some draw gives it");
                         if (!counted) {
-                            ASSERT_FALSE(MakeSsqExample(bankers, bankerHit, drags, dragHit, blue,
-                                                        blueHit, kUnboundedPool, kUnboundedPool))
-                                << bet << "rejected, but some draw gives it";
                             continue;
-                        }
-                        if (!example) {
-                            example = MakeSsqExample(bankers, bankerHit, drags, dragHit, blue,
-                                                     blueHit, kUnboundedPool, kUnboundedPool);
-                            ASSERT_TRUE(example) << bet << "counted, but no draw gives these hits";
-                            ASSERT_TRUE(SsqOutOfBlues(blue, blueHit)) << bet;
                         }
                         ASSERT_TRUE(Agrees(bet, TallySsqTickets(example->bet, example->draw),
                                            TicketsSsqDanTuo(bankers, drags, blue), *counted));
@@ -124,17 +111,16 @@ TEST(EnumerationCheck, QlcFuShiAgreesForEveryPageChoice) {
         for (int basicHit = 0; basicHit <= 7; ++basicHit) {
             for (int specialHit = 0; specialHit <= 1; ++specialHit) {
                 const std::string bet = "qlc-fushi " + Describe({bought, basicHit, specialHit});
-                auto example = MakeQlcExample(0, 0, bought, basicHit, specialHit);
-                if (!example) {
-                    // Seven numbers all basic hits leave no room for the special number; the
-                    // mark is ignored and the ticket wins the first prize.
-                    ASSERT_TRUE(bought == 7 && basicHit == 7 && specialHit == 1) << bet;
-                    example = MakeQlcExample(0, 0, bought, basicHit, 0);
-                    ASSERT_TRUE(example) << bet;
+                const auto counted = CountQlcFuShi({bought, basicHit, specialHit});
+                const auto example = MakeQlcExample(0, 0, bought, basicHit, specialHit);
+                ASSERT_EQ(counted.has_value(), example.has_value())
+                    << bet
+                    << (counted ? "counted, but no draw gives these hits"
+                                : "rejected, but some draw gives it");
+                if (counted) {
+                    ASSERT_TRUE(Agrees(bet, TallyQlcTickets(example->bet, example->draw),
+                                       TicketsQlcFuShi(bought), *counted));
                 }
-                ASSERT_TRUE(Agrees(bet, TallyQlcTickets(example->bet, example->draw),
-                                   TicketsQlcFuShi(bought),
-                                   CountQlcFuShi({bought, basicHit, specialHit})));
             }
         }
     }
@@ -152,21 +138,14 @@ TEST_P(QlcDanTuoEnumerationCheck, RejectsExactlyTheImpossibleAndAgreesOnTheRest)
                         "qlc-dantuo " + Describe({bankers, bankerHit, drags, dragHit, specialHit});
                     const auto counted =
                         CountQlcDanTuo({bankers, bankerHit, drags, dragHit, specialHit});
-                    auto example = MakeQlcExample(bankers, bankerHit, drags, dragHit, specialHit);
+                    const auto example =
+                        MakeQlcExample(bankers, bankerHit, drags, dragHit, specialHit);
+                    ASSERT_EQ(counted.has_value(), example.has_value())
+                        << bet
+                        << (counted ? "counted, but no draw gives these hits"
+                                    : "rejected, but some draw gives it");
                     if (!counted) {
-                        ASSERT_FALSE(MakeQlcExample(bankers, bankerHit, drags, dragHit, specialHit,
-                                                    kUnboundedPool))
-                            << bet << "rejected, but some draw gives it";
                         continue;
-                    }
-                    if (!example) {
-                        example = MakeQlcExample(bankers, bankerHit, drags, dragHit, specialHit,
-                                                 kUnboundedPool);
-                        ASSERT_TRUE(example) << bet << "counted, but no draw gives these hits";
-                        // Only 22 numbers are neither drawn nor special: a bet that misses
-                        // more is impossible in a real draw but still counted.
-                        ASSERT_GT((bankers - bankerHit) + (drags - dragHit - specialHit), 22)
-                            << bet;
                     }
                     ASSERT_TRUE(Agrees(bet, TallyQlcTickets(example->bet, example->draw),
                                        TicketsQlcDanTuo(bankers, drags), *counted));

@@ -22,7 +22,9 @@ class QlcFuShiTest : public ::testing::TestWithParam<QlcFuShiCase> {};
 TEST_P(QlcFuShiTest, CountsEveryLevelAndTheTickets) {
     const auto& c = GetParam();
     SCOPED_TRACE(c.what);
-    ExpectBreakdown(CountQlcFuShi(c.bet), QlcPrizeTable, c.levels, c.total);
+    const auto breakdown = CountQlcFuShi(c.bet);
+    ASSERT_TRUE(breakdown.has_value());
+    ExpectBreakdown(*breakdown, QlcPrizeTable, c.levels, c.total);
     EXPECT_EQ(TicketsQlcFuShi(c.bet.bought), c.tickets);
 }
 
@@ -31,8 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         QlcFuShiCase{"initial choice", {7, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 0, 1},
         QlcFuShiCase{"7 of 7 hit", {7, 7, 0}, {1, 0, 0, 0, 0, 0, 0}, 1415896, 1},
-        // A full ticket of basic hits cannot hold the special number; marking it changes nothing.
-        QlcFuShiCase{"7 of 7 hit, special marked", {7, 7, 1}, {1, 0, 0, 0, 0, 0, 0}, 1415896, 1},
         QlcFuShiCase{"8 bought, 7 hit", {8, 7, 0}, {1, 0, 7, 0, 0, 0, 0}, 1432206, 8},
         QlcFuShiCase{"8 bought, 6 hit and special", {8, 6, 1}, {0, 1, 1, 6, 0, 0, 0}, 27186, 8},
         QlcFuShiCase{"9 bought, 5 hit and special", {9, 5, 1}, {0, 0, 0, 3, 3, 15, 5}, 925, 36},

@@ -22,7 +22,9 @@ class SsqFuShiTest : public ::testing::TestWithParam<SsqFuShiCase> {};
 TEST_P(SsqFuShiTest, CountsEveryLevelAndTheTickets) {
     const auto& c = GetParam();
     SCOPED_TRACE(c.what);
-    ExpectBreakdown(CountSsqFuShi(c.bet), SsqPrizeTable, c.levels, c.total);
+    const auto breakdown = CountSsqFuShi(c.bet);
+    ASSERT_TRUE(breakdown.has_value());
+    ExpectBreakdown(*breakdown, SsqPrizeTable, c.levels, c.total);
     EXPECT_EQ(TicketsSsqFuShi(c.bet.redBought, c.bet.blueBought), c.tickets);
 }
 
@@ -39,11 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
         SsqFuShiCase{"2 red hit with the blue", {6, 2, 1, 1}, {0, 0, 0, 0, 0, 1}, 5, 1},
         SsqFuShiCase{
             "largest bet", {20, 6, 16, 1}, {1, 15, 84, 2625, 27755, 30030}, 12134307, 620160}));
-
-TEST(SsqFuShiTest, MoreHitsThanRedsBoughtWinsNothing) {
-    // Only the test of the counter's arithmetic: the page's lists never allow it.
-    ExpectBreakdown(CountSsqFuShi({6, 7, 1, 1}), SsqPrizeTable, {0, 0, 0, 0, 0, 0}, 0);
-}
 
 TEST(SsqFuShiTest, RedCountOutsideTheListHoldsNoTicket) {
     EXPECT_EQ(TicketsSsqFuShi(5, 1), 0);

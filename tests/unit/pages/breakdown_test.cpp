@@ -1,6 +1,6 @@
 // The breakdown the calculate button shows: which result rows appear, their
 // three texts and the total; rows that win nothing stay or become hidden; a
-// rejected banker-drag bet leaves every label as it was.
+// rejected bet clears the breakdown on every page.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -114,11 +114,6 @@ const BreakdownCase kCases[] = {
      {{1016, 7}},
      {{1, "1注", "￥1415896元", "￥1415896元"}},
      "￥1415896元"},
-    {"QlcFuShiSevenHitSpecialMarked",
-     QlcFuShiKind,
-     {{1016, 7}, {1017, 1}},
-     {{1, "1注", "￥1415896元", "￥1415896元"}},
-     "￥1415896元"},
     {"QlcDanTuoTwoBankers",
      QlcDanTuoKind,
      {{1016, 2}, {1017, 2}, {1018, 8}, {1019, 4}, {1020, 1}},
@@ -163,8 +158,9 @@ TEST(BreakdownTest, BoughtCountChangedAfterwardsMovesOnlyTheSummary) {
               std::vector(after.begin() + 1, after.end()));
 }
 
-// A rejected bet changes nothing: every label keeps its text and visibility,
-// whether a breakdown was showing or the page was fresh.
+// A rejected bet leaves no result on the page: every row hidden, the total field empty,
+// whether a breakdown was showing or the page was fresh. The summary line keeps the
+// bet's size.
 struct RejectionCase {
     const char* name;
     const PageKind& (*kind)();
@@ -175,26 +171,43 @@ struct RejectionCase {
 
 class RejectionTest : public ::testing::TestWithParam<RejectionCase> {};
 
-TEST_P(RejectionTest, LeavesEveryLabelAsItWas) {
+TEST_P(RejectionTest, ClearsTheBreakdown) {
     const RejectionCase& c = GetParam();
     PageHarness h(c.kind());
     if (!c.first.empty()) {
         ChooseAll(h, c.first);
         h.ClickCalculate();
+        ASSERT_TRUE(h.Shown(c.kind().totalId));
     }
     ChooseAll(h, c.then);
-    const std::vector<PageHarness::LabelState> before = h.Labels();
+    const std::string summary = h.Text(c.kind().summaryId);
     h.ClickCalculate();
-    EXPECT_EQ(h.Labels(), before);
+    EXPECT_FALSE(h.Shown(c.kind().totalId));
+    EXPECT_EQ(h.Text(c.kind().totalId), "");
+    for (const auto& ids : c.kind().rows) {
+        for (int id : ids) {
+            EXPECT_FALSE(h.Shown(id)) << "label " << id;
+        }
+    }
+    EXPECT_EQ(h.Text(c.kind().summaryId), summary);
 }
 
 const RejectionCase kRejections[] = {
+    {"SsqFuShiEveryBlueMissed",
+     SsqFuShiKind,
+     {{1009, 20}, {1008, 6}, {1010, 16}, {1011, 1}},
+     {{1011, 0}}},
     {"SsqDanTuoMoreBankerHitsThanBankers",
      SsqDanTuoKind,
      {{1014, 2}, {1015, 2}, {1016, 6}, {1017, 4}, {1018, 3}, {1019, 1}},
      {{1015, 3}}},
     {"SsqDanTuoSevenRedHits", SsqDanTuoKind, {}, {{1014, 3}, {1015, 3}, {1016, 10}, {1017, 4}}},
     {"SsqDanTuoMoreDragHitsThanDrags", SsqDanTuoKind, {}, {{1016, 3}, {1017, 4}}},
+    {"SsqDanTuoEveryBlueMissed",
+     SsqDanTuoKind,
+     {{1014, 1}, {1015, 1}, {1016, 5}, {1017, 5}, {1019, 1}},
+     {{1018, 16}, {1019, 0}}},
+    {"QlcFuShiSpecialBeyondSevenBasicHits", QlcFuShiKind, {{1016, 7}}, {{1017, 1}}},
     {"QlcDanTuoMoreBankerHitsThanBankers",
      QlcDanTuoKind,
      {{1016, 2}, {1017, 2}, {1018, 8}, {1019, 4}, {1020, 1}},
@@ -207,6 +220,10 @@ const RejectionCase kRejections[] = {
      QlcDanTuoKind,
      {{1018, 6}, {1017, 1}, {1019, 6}},
      {{1020, 1}}},
+    {"QlcDanTuoMoreMissedThanUndrawn",
+     QlcDanTuoKind,
+     {{1016, 6}, {1017, 6}, {1018, 19}, {1019, 1}},
+     {{1017, 0}, {1019, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, RejectionTest, ::testing::ValuesIn(kRejections),
