@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/wnd/core/state.h"
+#include "platform/wnd/dialog/dialog_data.h"
 
 namespace kv::wnd {
 
@@ -27,6 +28,20 @@ bool Usable(Window* w, Window* dlg) {
         }
     }
     return true;
+}
+
+// A control-parent child dialog (a page) is part of the dialog it sits in:
+// its keys are the dialog keys of the outermost such dialog.
+HWND RootDialog(HWND dlg) {
+    for (Window* w = FromHandle(dlg); w && w->parent;) {
+        const bool part = (w->style & WS_CHILD) && (w->exStyle & WS_EX_CONTROLPARENT);
+        if (!part || !DialogDataOf(w->parent->hwnd)) {
+            break;
+        }
+        w = w->parent;
+        dlg = w->hwnd;
+    }
+    return dlg;
 }
 
 }  // namespace
@@ -107,6 +122,7 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg) {
     if (!target || !IsDescendant(d, target)) {
         return FALSE;
     }
+    dlg = RootDialog(dlg);
     if (msg->message == WM_KEYDOWN) {
         LRESULT code =
             SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
@@ -144,10 +160,14 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg) {
                         focus && IsChild(dlg, focus) ? SendMessage(focus, WM_GETDLGCODE, 0, 0) : 0;
                     int id;
                     HWND ctl;
+                    HWND to = dlg;
                     if ((fcode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) &&
                         IsWindowEnabled(focus)) {
+                        // Pressed as a click would press it: a button on a
+                        // page tells the page.
                         id = GetDlgCtrlID(focus);
                         ctl = focus;
+                        to = GetParent(focus);
                     } else {
                         DWORD def = static_cast<DWORD>(SendMessage(dlg, DM_GETDEFID, 0, 0));
                         id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
@@ -157,7 +177,7 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg) {
                             return TRUE;
                         }
                     }
-                    SendMessage(dlg, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                    SendMessage(to, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                                 reinterpret_cast<LPARAM>(ctl));
                     return TRUE;
                 }
