@@ -1,9 +1,11 @@
 #include "cli/bet_command.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 #include <vector>
+
+#include "cli/echo_text.h"
+#include "cli/number_text.h"
 
 namespace kv::calc {
 namespace {
@@ -56,35 +58,11 @@ const std::array<BetForm, 4>& Forms() {
     return forms;
 }
 
-// Words from the user are echoed back only as short printable ASCII, so that an error
-// message stays one clean line in a terminal and valid UTF-8 in JSON.
-std::string Quoted(std::string_view word) {
-    constexpr std::size_t kLongest = 24;
-    std::string text = "'";
-    for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
-        const unsigned char c = static_cast<unsigned char>(word[i]);
-        text += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-    }
-    if (word.size() > kLongest) {
-        text += "...";
-    }
-    return text + "'";
-}
-
 std::string RangeText(const FlagRange& flag) {
     if (flag.hi == flag.lo + 1) {
         return std::to_string(flag.lo) + " or " + std::to_string(flag.hi);
     }
     return "an integer from " + std::to_string(flag.lo) + " to " + std::to_string(flag.hi);
-}
-
-std::optional<int> ReadInteger(std::string_view word) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || word.empty()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 ParsedBet Fail(std::string message) {

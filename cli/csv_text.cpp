@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "cli/echo_text.h"
 #include "cli/result_text.h"
 #include "engine/bet_rejection.h"
 
@@ -37,7 +38,7 @@ void AppendField(std::string& out, std::string_view text) {
 void AppendLineAndInput(std::string& out, long lineNumber, std::string_view input) {
     AppendNumber(out, lineNumber);
     out += ',';
-    AppendField(out, input);
+    AppendField(out, EchoText(input));
 }
 
 }  // namespace

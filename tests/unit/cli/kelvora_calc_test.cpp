@@ -147,7 +147,44 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"sxq-fushi --red 6", 2, "unknown bet form 'sxq-fushi'"},
         StatusCase{"", 2, "expected a bet form"},
         StatusCase{"--batch --red 6", 2, "--batch takes only --json"},
-        StatusCase{"--version 2", 2, "--version takes no other arguments"}));
+        StatusCase{"--version 2", 2, "--version takes no other arguments"},
+        // Words are echoed as typed, except what could garble a terminal or a JSON string.
+        StatusCase{"ssq-fushi --red 二十 --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "--red must be an integer from 6 to 20, not '二十'\n"},
+        StatusCase{"ssq-fushi --red \x1b[2J\xff\xc3 --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "not '?[2J?"
+                   "?'\n"},
+        StatusCase{"ssq-fushi --red \xed\xa0\x80\xc2\x9b\xe2\x82 --red-hit 0 --blue 1 --blue-hit 0",
+                   2,
+                   "not '?"
+                   "?"
+                   "?"
+                   "?"
+                   "?"
+                   "?'\n"},
+        StatusCase{"双色球复式一二三四五六七八九十一二三四五六七八九十一二三四五", 2,
+                   "unknown bet form '双色球复式一二三四五六七八九十一二三四五六七八九...'; "},
+        StatusCase{"ssq-fushi --red ２１ --red-hit 0 --blue 1 --blue-hit 0", 2,
+                   "--red must be an integer from 6 to 20, not '２１'\n"},
+        StatusCase{"ssq-fushi --red ２0 --red-hit ６ --blue １６ --blue-hit １", 0, ""}));
+
+// Full-width digits, as Chinese input methods type them, are digits.
+TEST(PlainOutputTest, FullWidthDigitsCountAsDigits) {
+    const CalcRun ascii = RunCalc(
+        "qlc-dantuo --banker 3 --banker-hit 2 --drag 10 --drag-hit 3 "
+        "--special-hit 1");
+    const CalcRun wide = RunCalc(
+        "qlc-dantuo --banker ３ --banker-hit ２ --drag １０ --drag-hit ３ "
+        "--special-hit １");
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(wide.out, ascii.out);
+    const CalcRun batch = RunCalc("--batch --json",
+                                  "qlc-fushi --bought ９ --basic-hit ５ "
+                                  "--special-hit １\n");
+    EXPECT_TRUE(batch.out.ends_with(R"("total":925})"
+                                    "\n"))
+        << batch.out;
+}
 
 TEST(PlainOutputTest, ShowsSummaryEveryLevelAndTheTotal) {
     const CalcRun run = RunCalc("ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1");
@@ -359,6 +396,12 @@ TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
     EXPECT_EQ(lines[5],
               "7,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1,"
               "4,8,,,,,,,,,,,,,,,,rejected: more hits in all than numbers drawn");
+}
+
+TEST(BatchTest, CsvEchoesTheInputSafely) {
+    const auto lines = Lines(RunCalc("--batch --csv", "双色球\x1b[2J\t\xff\n").out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("1,双色球?[2J\t?,,,", 0), 0u) << lines[1];
 }
 
 TEST(BatchTest, ByteOrderMarkAndCommentsAreSkippedInEveryFormat) {
