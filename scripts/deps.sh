@@ -10,7 +10,8 @@ packages=(
     fonts-arphic-uming fonts-dejavu-core python3
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin)
+    packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin
+               appstream lintian)
 fi
 
 missing=()

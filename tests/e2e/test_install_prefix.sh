@@ -1,9 +1,13 @@
-# `cmake --install` into a fresh prefix: the two programs, the menu entry
-# (valid, running kelvora by name, with the icon it names, matching the
-# program's window class) and the 32 x 32 icon, and nothing else. The installed kelvora shows its window, writes its
-# desktop launcher pointing at itself and ends with status 0 from its close
-# button; the launcher names the icon, which the desktop finds in the
-# prefix; the installed kelvora-calc tells its version.
+# `cmake --install` into a fresh prefix: the two programs with their manual
+# pages, the menu entry (valid, named after the application's id, running
+# kelvora by name, with the icon it names, matching the program's window
+# class), the 32 x 32 icon, the AppStream metadata software centres read
+# (valid, paired with the entry, in English and Chinese, with the four
+# screenshots of docs/ and the project's version), the copyright file and
+# the changelog, and nothing else. The installed kelvora shows its window,
+# writes its desktop launcher pointing at itself and ends with status 0 from
+# its close button; the launcher names the icon, which the desktop finds in
+# the prefix; the installed kelvora-calc tells its version.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/app/app.sh"
@@ -15,11 +19,25 @@ prefix="$E2E_TMP/prefix"
 cmake --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_ARTIFACTS/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(tail -n 20 "$E2E_ARTIFACTS/install.log")"
 
-entry="$prefix/share/applications/kelvora.desktop"
+# The metainfo file names the application's id; the menu entry must carry it.
+metainfos=("$prefix"/share/metainfo/*.metainfo.xml)
+e2e_expect "one metainfo file is installed: ${metainfos[*]}" [ ${#metainfos[@]} = 1 ]
+e2e_expect "the metainfo file is there: ${metainfos[0]}" [ -f "${metainfos[0]}" ]
+metainfo=${metainfos[0]}
+id=$(basename "$metainfo" .metainfo.xml)
+e2e_expect "the application's id is in reverse-DNS form: $id" \
+    grep -qxE '[a-z][a-z0-9]*(\.[a-z][a-z0-9-]*){2,}' <<<"$id"
+entry="$prefix/share/applications/$id.desktop"
 icon="$prefix/share/icons/hicolor/32x32/apps/kelvora.png"
-installed=$(cd "$prefix" && find . ! -type d | sort | tr '\n' ' ')
-e2e_expect "exactly the programs, the entry and the icon are installed: $installed" \
-    [ "$installed" = "./bin/kelvora ./bin/kelvora-calc ./share/applications/kelvora.desktop ./share/icons/hicolor/32x32/apps/kelvora.png " ]
+expected=$(
+    printf '%s\n' ./bin/kelvora ./bin/kelvora-calc "./share/applications/$id.desktop" \
+        ./share/doc/kelvora/changelog.gz ./share/doc/kelvora/copyright \
+        ./share/icons/hicolor/32x32/apps/kelvora.png "./share/metainfo/$id.metainfo.xml"
+    for page in "$source_dir"/packaging/man/*.1; do echo "./share/man/man1/$(basename "$page").gz"; done
+)
+installed=$(cd "$prefix" && find . ! -type d | sort)
+e2e_expect "exactly the programs, their pages, the entry, the icon, the metainfo and the documents are installed: $installed" \
+    [ "$installed" = "$(sort <<<"$expected")" ]
 e2e_expect "bin/kelvora can be run" [ -x "$prefix/bin/kelvora" ]
 e2e_expect "bin/kelvora-calc can be run" [ -x "$prefix/bin/kelvora-calc" ]
 
@@ -40,8 +58,42 @@ convert "$source_dir/res/icon.ico" "$E2E_ARTIFACTS/icon-from-ico.png"
 e2e_expect "the icon shows the same picture as res/icon.ico" \
     e2e_same_image "$icon" "$E2E_ARTIFACTS/icon-from-ico.png"
 
-version=$("$prefix/bin/kelvora-calc" --version)
+# Software centres: the metainfo must pass the validator at its strictest,
+# with the entry beside it; no address is fetched.
+command -v appstreamcli >/dev/null ||
+    e2e_fail "appstreamcli is not here (scripts/deps.sh --test installs appstream)"
+appstreamcli validate --pedantic --strict --no-net "$metainfo" >"$E2E_ARTIFACTS/appstream.log" 2>&1 ||
+    e2e_fail "the metainfo is not valid: $(cat "$E2E_ARTIFACTS/appstream.log")"
+appstreamcli validate-tree --pedantic --strict --no-net "$prefix" >"$E2E_ARTIFACTS/appstream-tree.log" 2>&1 ||
+    e2e_fail "the installed tree is not valid for software centres: $(cat "$E2E_ARTIFACTS/appstream-tree.log")"
+python3 "$(dirname "$0")/install/metainfo_facts.py" "$metainfo" >"$E2E_ARTIFACTS/metainfo-facts.txt"
+fact() { sed -n "s/^$1 //p" "$E2E_ARTIFACTS/metainfo-facts.txt"; }
 project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$E2E_BUILD/CMakeCache.txt")
+e2e_expect "the metainfo names the id $id (got $(fact id))" [ "$(fact id)" = "$id" ]
+e2e_expect "the metainfo launches the menu entry (got $(fact launchable))" \
+    [ "$(fact launchable)" = "desktop-id $id.desktop" ]
+e2e_expect "the project's licence is MIT (got $(fact project_license))" [ "$(fact project_license)" = MIT ]
+for text in summary description; do
+    e2e_expect "the $text is in English and Chinese (got $(fact $text))" [ "$(fact $text)" = "C zh_CN" ]
+done
+e2e_expect "the release is the project's version $project_version (got $(fact release))" \
+    grep -qxE "$project_version [0-9]{4}-[0-9]{2}-[0-9]{2}" <<<"$(fact release)"
+e2e_expect "the content is rated (got $(fact content_rating))" [ "$(fact content_rating)" = oars-1.1 ]
+shots=$(fact screenshot | sed -n 's#^https://[^ ]*/\([^/ ]*\) C zh_CN$#\1#p' | sort)
+e2e_expect "the four screenshots of docs/, at https addresses, captioned in both languages: $(fact screenshot)" \
+    [ "$shots" = "$(cd "$source_dir/docs" && ls screenshot-*.png | sort)" ]
+e2e_expect "four screenshots: $shots" [ "$(wc -l <<<"$shots")" = 4 ]
+
+# The licence travels with the programs, and man finds the pages in the prefix.
+e2e_expect "the copyright file is the package's" \
+    cmp -s "$prefix/share/doc/kelvora/copyright" "$source_dir/packaging/copyright"
+for page in "$prefix"/share/man/man1/*.1.gz; do
+    program=$(basename "$page" .1.gz)
+    e2e_expect "man finds $program(1) under the prefix" \
+        [ "$(MANPATH="$prefix/share/man" man -w "$program")" = "$page" ]
+done
+
+version=$("$prefix/bin/kelvora-calc" --version)
 e2e_expect "kelvora-calc --version says $project_version (got \"$version\")" \
     [ "$version" = "kelvora-calc $project_version" ]
 
