@@ -1,6 +1,7 @@
 // The default window procedure.
 #include "platform/draw/gdi.h"
 #include "platform/wnd/core/internal_flags.h"
+#include "platform/wnd/core/keyboard_move.h"
 #include "platform/wnd/core/nonclient.h"
 #include "platform/wnd/core/state.h"
 #include "platform/wnd/core/utf8.h"
@@ -47,7 +48,10 @@ LRESULT OnSysCommand(Window* w, WPARAM wParam, LPARAM lParam) {
             ShowWindowInternal(top, SW_RESTORE, false);
             return 0;
         case SC_MOVE:
-            if (top->top && top->top->native) {
+            // The menu's 移动 moves by keyboard; a press in the caption drags.
+            if ((wParam & 0x000F) != HTCAPTION) {
+                RunKeyboardMove(top->hwnd);
+            } else if (top->top && top->top->native) {
                 POINT pt;
                 GetCursorPos(&pt);
                 top->top->native->BeginMoveDrag(pt, kv::host::MouseButton::Left, Now());

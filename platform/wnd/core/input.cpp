@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/draw/gdi.h"
+#include "platform/wnd/core/keyboard_move.h"
 #include "platform/wnd/core/state.h"
 #include "platform/wnd/menu/menu_window.h"
 
@@ -280,10 +281,14 @@ void RouteKey(const RawInput& raw) {
     }
     setKey(ev.virtualKey, ev.down);
 
-    // An open menu takes every key, as its loop reads them whatever window
-    // they name: the focus may sit on a window that takes no keys (one
-    // disabled, or none at all) and Escape must still close the menu.
+    // An open menu, and a window moved by keyboard, take every key, as their
+    // loops read them whatever window they name: the focus may sit on a
+    // window that takes no keys (one disabled, or none at all) and Escape
+    // must still end the loop.
     Window* target = FromHandle(TrackedMenuWindow());
+    if (!target) {
+        target = FromHandle(KeyboardMoveWindow());
+    }
     if (!target) {
         target = FromHandle(s.focus);
     }

@@ -1,5 +1,7 @@
 // The system menu: its default items, opening it from the keyboard and from
 // the caption, choosing an item; and which windows the host decorates.
+#include <ostream>
+
 #include "platform/wnd/menu/menu_window.h"
 #include "tests/unit/platform_wnd/wnd_fixture.h"
 
@@ -133,7 +135,7 @@ TEST_F(SystemMenuTest, ARightClickInTheCaptionOpensItAtThePointer) {
         GetWindowRect(TrackedMenuWindow(), &menuRect);
         kv::headless::KeyPress('M');  // the access key of 移动(&M)
     });
-    int drags = kv::headless::NativeOf(w)->moveDrags;
+    kv::headless::WhenIdle([] { kv::headless::KeyPress(VK_RETURN); });  // ends the move
     kv::headless::Click(200, 110, kv::host::MouseButton::Right);
     Pump();
     EXPECT_EQ(menuRect.left, 200);
@@ -141,8 +143,96 @@ TEST_F(SystemMenuTest, ARightClickInTheCaptionOpensItAtThePointer) {
     auto commands = SysCommands(w);
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back() & 0xFFF0, SC_MOVE);
-    EXPECT_EQ(kv::headless::NativeOf(w)->moveDrags, drags + 1);
+    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
     EXPECT_EQ(Entries({WM_NCRBUTTONUP}, w).at(0).wParam, static_cast<WPARAM>(HTCAPTION));
+}
+
+struct MoveCase {
+    const char* name;
+    std::vector<UINT> arrows;
+    UINT end;  // VK_RETURN, VK_ESCAPE, or 0 for a click
+    POINT offset;
+};
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyboardMoveTest : public SystemMenuTest, public ::testing::WithParamInterface<MoveCase> {};
+
+// 移动 from the menu opened by Alt+Space, with the focus on a disabled child
+// (as on a tab that disabled itself): the window takes the keys all the same.
+TEST_P(KeyboardMoveTest, ArrowsMoveTheWindowUntilEnterEscapeOrAClick) {
+    const MoveCase& c = GetParam();
+    HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    HWND child = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 40, 50, 20, w, 1);
+    SetFocus(child);
+    EnableWindow(child, FALSE);
+    Pump();
+    RECT start;
+    GetWindowRect(w, &start);
+    const int drags = kv::headless::NativeOf(w)->moveDrags;
+    RECT during{};
+    bool captured = false;
+    kv::headless::WhenIdle([] { kv::headless::KeyPress('M'); });
+    kv::headless::WhenIdle([&] {
+        captured = GetCapture() == w;
+        for (UINT key : c.arrows) {
+            kv::headless::KeyPress(key);
+        }
+    });
+    kv::headless::WhenIdle([&] {
+        GetWindowRect(w, &during);
+        if (c.end) {
+            kv::headless::KeyPress(c.end);
+        } else {
+            kv::headless::Click(700, 700);
+        }
+    });
+    ClearLog();
+    kv::headless::KeyPress(VK_SPACE, true);
+    Pump();
+
+    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_TRUE(captured);
+    int dx = 0, dy = 0;
+    for (UINT key : c.arrows) {
+        dx += key == VK_RIGHT ? 8 : key == VK_LEFT ? -8 : 0;
+        dy += key == VK_DOWN ? 8 : key == VK_UP ? -8 : 0;
+    }
+    EXPECT_EQ(during.left - start.left, dx);
+    EXPECT_EQ(during.top - start.top, dy);
+    RECT after;
+    GetWindowRect(w, &after);
+    EXPECT_EQ(after.left - start.left, c.offset.x);
+    EXPECT_EQ(after.top - start.top, c.offset.y);
+    EXPECT_EQ(after.right - after.left, start.right - start.left);
+    EXPECT_EQ(kv::headless::NativeOf(w)->bounds.left, after.left);
+    EXPECT_EQ(kv::headless::NativeOf(w)->moveDrags, drags);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}, w),
+              (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
+    EXPECT_TRUE(Messages({WM_KEYDOWN, WM_KEYUP}, child).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, KeyboardMoveTest,
+    ::testing::Values(
+        MoveCase{"EnterKeepsThePlace", {VK_RIGHT, VK_RIGHT, VK_DOWN}, VK_RETURN, {16, 8}},
+        MoveCase{"EscapeGoesBack", {VK_LEFT, VK_UP, VK_UP}, VK_ESCAPE, {0, 0}},
+        MoveCase{"AClickKeepsThePlace", {VK_DOWN}, 0, {0, 8}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemMenuTest, APressInTheCaptionStillHandsTheMoveToTheWindowManager) {
+    HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    Pump();
+    const int drags = kv::headless::NativeOf(w)->moveDrags;
+    kv::headless::MoveMouse(200, 110);
+    kv::headless::MouseDown();
+    Pump();
+    kv::headless::MouseUp();
+    Pump();
+    EXPECT_EQ(kv::headless::NativeOf(w)->moveDrags, drags + 1);
+    EXPECT_TRUE(Messages({WM_ENTERSIZEMOVE}, w).empty());
 }
 
 TEST_F(SystemMenuTest, EscapeAndAClickElsewhereDismissTheMenu) {
