@@ -1,11 +1,18 @@
 // Measures a GTK program from outside, the same way for Kelvora and for the
 // reference window, so their ratio is fair: starts the program, watches the
 // X server's screen for its window's first presented frame, optionally
-// clicks in it and times the presented repaint, reads its resident memory,
-// and ends it. Prints one line of key=value figures.
+// probes how long it leaves input unanswered in the two seconds after it,
+// clicks in it and times the presented repaint, reads its memory, and ends
+// it. Prints one line of key=value figures.
 //
-//   kv-bench-probe --frame X,Y,RRGGBB [--click X,Y --watch X,Y,W,H]
-//                  [--rss-after SECONDS] -- PROGRAM ARGS...
+//   kv-bench-probe --frame X,Y,RRGGBB [--stall X,Y[:X,Y] --stall-watch X,Y,W,H]
+//                  [--click X,Y --watch X,Y,W,H] [--rss-after SECONDS]
+//                  -- PROGRAM ARGS...
+//
+// The stall probe clicks its points in turn, each as soon as the last one's
+// answer shows in its watched rectangle, and reports the longest wait.
+// Memory is the main process's resident and private dirty memory, and the
+// proportional memory of it and every process it started (web helpers).
 //
 // Points are in the window's own pixels; the window is the program's
 // visible 806 x 627 top-level window.
@@ -18,10 +25,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -39,22 +48,26 @@ struct Options {
     int frameX = 0, frameY = 0;
     unsigned long frameColour = 0;
     std::optional<std::pair<int, int>> click;
+    std::vector<std::pair<int, int>> stall;
     int watchX = 0, watchY = 0, watchW = 0, watchH = 0;
+    int stallX = 0, stallY = 0, stallW = 0, stallH = 0;
     int rssAfter = 0;
     char** program = nullptr;
 };
 
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(stderr,
-                 "kv-bench-probe: %s\nusage: kv-bench-probe --frame X,Y,RRGGBB [--click X,Y "
-                 "--watch X,Y,W,H] [--rss-after SECONDS] -- PROGRAM ARGS...\n",
+                 "kv-bench-probe: %s\nusage: kv-bench-probe --frame X,Y,RRGGBB [--stall "
+                 "X,Y[:X,Y] --stall-watch X,Y,W,H] [--click X,Y --watch X,Y,W,H] [--rss-after "
+                 "SECONDS] -- PROGRAM "
+                 "ARGS...\n",
                  why);
     std::exit(2);
 }
 
 Options Parse(int argc, char** argv) {
     Options o;
-    bool frame = false, watch = false;
+    bool frame = false, watch = false, stallWatch = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--") {
@@ -73,6 +86,18 @@ Options Parse(int argc, char** argv) {
             if (std::sscanf(value, "%d,%d", &x, &y) != 2)
                 Usage("bad --click");
             o.click = std::pair{x, y};
+        } else if (arg == "--stall") {
+            for (const char* part = value; part != nullptr;) {
+                int x, y;
+                if (std::sscanf(part, "%d,%d", &x, &y) != 2)
+                    Usage("bad --stall");
+                o.stall.push_back({x, y});
+                part = std::strchr(part, ':');
+                part = part ? part + 1 : nullptr;
+            }
+        } else if (arg == "--stall-watch") {
+            stallWatch =
+                std::sscanf(value, "%d,%d,%d,%d", &o.stallX, &o.stallY, &o.stallW, &o.stallH) == 4;
         } else if (arg == "--watch") {
             watch =
                 std::sscanf(value, "%d,%d,%d,%d", &o.watchX, &o.watchY, &o.watchW, &o.watchH) == 4;
@@ -86,6 +111,8 @@ Options Parse(int argc, char** argv) {
         Usage("--frame X,Y,RRGGBB is needed");
     if (o.click && !watch)
         Usage("--click needs --watch");
+    if (!o.stall.empty() && !stallWatch)
+        Usage("--stall needs --stall-watch");
     if (o.program == nullptr)
         Usage("no program");
     return o;
@@ -173,6 +200,53 @@ long ResidentKb(pid_t pid) {
     return -1;
 }
 
+// A field of /proc/PID/smaps_rollup in kB; 0 for a process gone meanwhile.
+long RollupKb(pid_t pid, const char* field) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    const size_t length = std::strlen(field);
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::atol(line.c_str() + length + 1);
+    }
+    return 0;
+}
+
+// The process and everything it started, found through the parent links.
+std::vector<pid_t> ProcessTree(pid_t root) {
+    std::vector<std::pair<pid_t, pid_t>> links;  // pid, parent
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text;
+        std::getline(stat, text);
+        // The command name may hold spaces and brackets: read after the last ')'.
+        const size_t close = text.rfind(')');
+        char state;
+        int parent;
+        if (close != std::string::npos &&
+            std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2)
+            links.push_back({std::atoi(name.c_str()), parent});
+    }
+    std::vector<pid_t> tree{root};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        for (const auto& [pid, parent] : links) {
+            if (parent == tree[i])
+                tree.push_back(pid);
+        }
+    }
+    return tree;
+}
+
+long TreePssKb(pid_t root) {
+    long total = 0;
+    for (pid_t pid : ProcessTree(root))
+        total += RollupKb(pid, "Pss");
+    return total;
+}
+
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -234,6 +308,36 @@ int main(int argc, char** argv) {
     const double frameMs = Ms(Clock::now() - start);
     std::printf("frame_ms=%.1f", frameMs);
 
+    if (!o.stall.empty()) {
+        // Each point's click must change the watched rectangle: tabs that
+        // show different pages, or the reference's toggling mark.
+        double longest = 0;
+        size_t next = 0;
+        const auto until = Clock::now() + std::chrono::seconds(2);
+        while (Clock::now() < until || next % o.stall.size() != 0) {
+            at = ScreenPlace(dpy, window);
+            const auto [x, y] = o.stall[next++ % o.stall.size()];
+            const auto before = Grab(dpy, at.x + o.stallX, at.y + o.stallY, o.stallW, o.stallH);
+            XTestFakeMotionEvent(dpy, -1, at.x + x, at.y + y, 0);
+            XTestFakeButtonEvent(dpy, 1, True, 0);
+            XTestFakeButtonEvent(dpy, 1, False, 0);
+            XFlush(dpy);
+            const auto clicked = Clock::now();
+            for (;;) {
+                if (!Alive(pid))
+                    Fail(pid, "the program ended during the stall probe");
+                if (Clock::now() - clicked > kDeadline)
+                    Fail(pid, "no answer to a click of the stall probe");
+                if (Grab(dpy, at.x + o.stallX, at.y + o.stallY, o.stallW, o.stallH) != before)
+                    break;
+                Pause(1);
+            }
+            longest = std::max(longest, Ms(Clock::now() - clicked));
+            Pause(3);
+        }
+        std::printf(" stall_ms=%.1f", longest);
+    }
+
     if (o.click) {
         // Let start-up finish (late views, first timers) and the pointer's
         // mouse-over face settle before the click.
@@ -261,7 +365,8 @@ int main(int argc, char** argv) {
 
     if (o.rssAfter > 0) {
         std::this_thread::sleep_until(start + std::chrono::seconds(o.rssAfter));
-        std::printf(" rss_kb=%ld", ResidentKb(pid));
+        std::printf(" rss_kb=%ld dirty_kb=%ld pss_kb=%ld", ResidentKb(pid),
+                    RollupKb(pid, "Private_Dirty"), TreePssKb(pid));
     }
     std::printf("\n");
     std::fflush(stdout);
