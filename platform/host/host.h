@@ -58,6 +58,15 @@ struct CursorShape {
     POINT hotSpot;
 };
 
+// What the desktop may do to a normal window besides moving and closing it.
+// Full screen is never among them: the host turns it down when a window
+// manager does it anyway.
+struct WindowFunctions {
+    bool resize = true;  // by its edges and the window manager's commands
+    bool maximize = true;
+    bool minimize = true;
+};
+
 class TopLevel;
 
 struct TopLevelParams {
@@ -71,6 +80,7 @@ struct TopLevelParams {
     // The window this one belongs to (a dialog's owner, a popup's window):
     // the window manager keeps it above its owner. Null for none.
     TopLevel* owner = nullptr;
+    WindowFunctions functions;  // normal windows only
 };
 
 // One native top-level window. Destroying the object destroys the window.
@@ -80,8 +90,10 @@ public:
     virtual void SetTitle(const std::string& utf8) = 0;
     // Null clears the icon.
     virtual void SetIcon(const Image* image) = 0;
-    // Moves and sizes the window's own area (screen pixels).
+    // Moves and sizes the window's own area (screen pixels). A window that
+    // may not be resized takes the new size as its only one.
     virtual void SetBounds(const RECT& bounds) = 0;
+    virtual void SetFunctions(const WindowFunctions& functions) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void Minimize() = 0;

@@ -37,12 +37,13 @@ constexpr WPARAM ButtonKey(MouseButton button) {
 }  // namespace
 
 GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
-    : host_(host), popup_(params.kind == WindowKind::Popup) {
+    : host_(host), popup_(params.kind == WindowKind::Popup), functions_(params.functions) {
     window_ = gtk_window_new(popup_ ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(window_);
     gtk_window_set_title(GTK_WINDOW(window_), params.title.c_str());
-    // A window manager maximises only windows it may resize; the layer holds
-    // the size itself.
+    // A window manager maximises only windows it may resize, and a window GTK
+    // may not resize grows by itself to what its children ask: GTK may, and
+    // size hints tell the window manager what the layer allows.
     gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
     if (!popup_) {
         gtk_window_set_decorated(GTK_WINDOW(window_), params.decorated);
@@ -141,12 +142,61 @@ void GtkTopLevel::SetIcon(const Image* image) {
 void GtkTopLevel::SetBounds(const RECT& bounds) {
     const int width = std::max<int>(1, bounds.right - bounds.left);
     const int height = std::max<int>(1, bounds.bottom - bounds.top);
+    ApplySizeHints(width, height);
     gtk_window_move(GTK_WINDOW(window_), bounds.left, bounds.top);
     gtk_window_resize(GTK_WINDOW(window_), width, height);
     if (GdkWindow* native = NativeWindow(); native != nullptr && popup_) {
         // A popup has no window manager in between: place it at once.
         gdk_window_move_resize(native, bounds.left, bounds.top, width, height);
     }
+}
+
+void GtkTopLevel::SetFunctions(const WindowFunctions& functions) {
+    functions_ = functions;
+    ApplyFunctions();
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
+    ApplySizeHints(width, height);
+}
+
+void GtkTopLevel::ApplyFunctions() {
+    GdkWindow* native = NativeWindow();
+    if (native == nullptr || popup_) {
+        return;
+    }
+    // Window managers offer maximising only to windows they may resize
+    // (openbox drops it otherwise); the layer keeps such a window's size
+    // while it is not maximised.
+    int functions = GDK_FUNC_MOVE | GDK_FUNC_CLOSE;
+    if (functions_.resize || functions_.maximize) {
+        functions |= GDK_FUNC_RESIZE;
+    }
+    if (functions_.maximize) {
+        functions |= GDK_FUNC_MAXIMIZE;
+    }
+    if (functions_.minimize) {
+        functions |= GDK_FUNC_MINIMIZE;
+    }
+    gdk_window_set_functions(native, static_cast<GdkWMFunction>(functions));
+}
+
+void GtkTopLevel::ApplySizeHints(int width, int height) {
+    if (popup_) {
+        return;
+    }
+    if (functions_.resize || functions_.maximize) {
+        gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, nullptr, GdkWindowHints{});
+        return;
+    }
+    // One size only: the window manager offers no resizing, and nor
+    // maximising and, on some, full screen.
+    GdkGeometry geometry{};
+    geometry.min_width = geometry.max_width = width;
+    geometry.min_height = geometry.max_height = height;
+    gtk_window_set_geometry_hints(
+        GTK_WINDOW(window_), nullptr, &geometry,
+        static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
 }
 
 void GtkTopLevel::Show() {
@@ -322,6 +372,7 @@ void GtkTopLevel::OnRealize(GtkWidget*, gpointer data) {
     GtkTopLevel* self = Self(data);
     self->ApplyShape();
     self->ApplyCursor();
+    self->ApplyFunctions();
 }
 
 gboolean GtkTopLevel::OnButton(GtkWidget*, GdkEventButton* event, gpointer data) {
@@ -439,6 +490,10 @@ void GtkTopLevel::ReportBounds(int width, int height) {
 gboolean GtkTopLevel::OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
     GtkTopLevel* self = Self(data);
     const GdkWindowState s = event->new_window_state;
+    if (s & GDK_WINDOW_STATE_FULLSCREEN) {
+        // Never full screen, whatever the window manager offers.
+        gtk_window_unfullscreen(GTK_WINDOW(self->window_));
+    }
     const WindowState state = (s & GDK_WINDOW_STATE_ICONIFIED)   ? WindowState::Minimized
                               : (s & GDK_WINDOW_STATE_MAXIMIZED) ? WindowState::Maximized
                                                                  : WindowState::Normal;

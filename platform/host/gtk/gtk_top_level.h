@@ -26,6 +26,7 @@ public:
     void SetTitle(const std::string& utf8) override;
     void SetIcon(const Image* image) override;
     void SetBounds(const RECT& bounds) override;
+    void SetFunctions(const WindowFunctions& functions) override;
     void Show() override;
     void Hide() override;
     void Minimize() override;
@@ -68,6 +69,8 @@ private:
     void ReportBounds(int width, int height);
     void ApplyShape();
     void ApplyCursor();
+    void ApplyFunctions();
+    void ApplySizeHints(int width, int height);
 
     GtkHost& host_;
     const bool popup_;
@@ -83,6 +86,7 @@ private:
     bool mapped_ = false;
     std::optional<RECT> reported_;
     std::optional<WindowState> reportedState_;
+    WindowFunctions functions_;
 };
 
 }  // namespace kv::host::gtk

@@ -33,6 +33,7 @@ struct NativeWindow {
     RECT bounds{};
     bool shown = false;
     kv::host::WindowState state = kv::host::WindowState::Normal;
+    kv::host::WindowFunctions functions;  // as last set
     std::string title;
     bool hasIcon = false;
     bool shaped = false;
@@ -67,10 +68,12 @@ void KeyPress(UINT virtualKey, bool alt = false, bool shift = false);
 void TypeChar(const std::string& utf8);
 
 // The window manager's side: the close button of a native frame, a state
-// change made from outside (taskbar), a move made by the user.
+// change made from outside (taskbar), a move made by the user, and a resize
+// (which a window manager may make whatever the window's functions say).
 void CloseFromFrame(HWND topLevel);
 void ChangeStateFromDesktop(HWND topLevel, kv::host::WindowState state);
 void MoveFromDesktop(HWND topLevel, int x, int y);
+void ResizeFromDesktop(HWND topLevel, int width, int height);
 
 // Handles everything queued, paints and presents. False when WM_QUIT was met.
 bool PumpMessages();

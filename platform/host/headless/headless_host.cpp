@@ -29,6 +29,9 @@ public:
     void SetTitle(const std::string& utf8) override { state.title = utf8; }
     void SetIcon(const kv::host::Image* image) override { state.hasIcon = image != nullptr; }
     void SetBounds(const RECT& bounds) override;
+    void SetFunctions(const kv::host::WindowFunctions& functions) override {
+        state.functions = functions;
+    }
     void Show() override;
     void Hide() override { state.shown = false; }
     void Minimize() override;
@@ -243,6 +246,7 @@ HeadlessWindow::HeadlessWindow(HeadlessHost& h, const kv::host::TopLevelParams& 
     state.params = params;
     state.bounds = params.bounds;
     state.title = params.title;
+    state.functions = params.functions;
     id = ++host.nextId;
     host.stack.push_back(this);
 }
@@ -507,6 +511,18 @@ void MoveFromDesktop(HWND topLevel, int x, int y) {
     }
     RECT b = w->state.bounds;
     OffsetRect(&b, x - b.left, y - b.top);
+    w->state.bounds = b;
+    TheHost().QueueFor(w, [b](EventSink& s, HeadlessWindow* n) { s.OnConfigure(n, b); });
+}
+
+void ResizeFromDesktop(HWND topLevel, int width, int height) {
+    HeadlessWindow* w = NativeFor(topLevel);
+    if (!w) {
+        return;
+    }
+    RECT b = w->state.bounds;
+    b.right = b.left + width;
+    b.bottom = b.top + height;
     w->state.bounds = b;
     TheHost().QueueFor(w, [b](EventSink& s, HeadlessWindow* n) { s.OnConfigure(n, b); });
 }

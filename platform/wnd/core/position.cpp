@@ -338,11 +338,23 @@ void ApplyHostBounds(Window* w, const RECT& bounds) {
     if (std::equal(&bounds.left, &bounds.left + 4, &w->rect.left)) {
         return;
     }
+    // Without a sizing frame the window keeps its size, whatever a window
+    // manager does; a maximised one takes the size it is given.
+    const bool keepSize = !(w->style & (WS_THICKFRAME | WS_MAXIMIZE)) &&
+                          (Width(bounds) != Width(w->rect) || Height(bounds) != Height(w->rect));
     bool was = g_fromHost;
     g_fromHost = true;
-    SetWindowPosInternal(w, nullptr, bounds.left, bounds.top, Width(bounds), Height(bounds),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+    if (keepSize) {
+        SetWindowPosInternal(w, nullptr, bounds.left, bounds.top, 0, 0,
+                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    } else {
+        SetWindowPosInternal(w, nullptr, bounds.left, bounds.top, Width(bounds), Height(bounds),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     g_fromHost = was;
+    if (keepSize && w->alive) {
+        SyncNativeBounds(w);
+    }
 }
 
 void ApplyHostState(Window* w, kv::host::WindowState state) {

@@ -104,6 +104,9 @@ void ResizeSurface(Window* top);
 void CreateNative(Window* w);
 void DestroyNative(Window* w);
 void SyncNativeBounds(Window* w);
+// What the desktop may do to the window, from its styles.
+kv::host::WindowFunctions DesktopFunctions(const Window* w);
+void SyncNativeFunctions(Window* w);
 void ShowNative(Window* w, bool show);
 Window* WindowForNative(kv::host::TopLevel* native);
 void SetNativeShape(Window* w);

@@ -90,6 +90,7 @@ void CreateNative(Window* w) {
     params.decorated = t.decorated;
     params.title = w->text;
     params.bounds = w->rect;
+    params.functions = DesktopFunctions(w);
     if (w->owner && w->owner->top) {
         params.owner = w->owner->top->native.get();
     }
@@ -112,6 +113,21 @@ void DestroyNative(Window* w) {
 void SyncNativeBounds(Window* w) {
     if (w->top && w->top->native && !(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
         w->top->native->SetBounds(w->rect);
+    }
+}
+
+kv::host::WindowFunctions DesktopFunctions(const Window* w) {
+    kv::host::WindowFunctions f;
+    f.resize = (w->style & WS_THICKFRAME) != 0;
+    f.maximize = (w->style & WS_MAXIMIZEBOX) != 0;
+    // The taskbar minimises and restores an application window.
+    f.minimize = (w->style & WS_MINIMIZEBOX) || (w->exStyle & WS_EX_APPWINDOW);
+    return f;
+}
+
+void SyncNativeFunctions(Window* w) {
+    if (w->top && w->top->native && w->top->kind == kv::host::WindowKind::Normal) {
+        w->top->native->SetFunctions(DesktopFunctions(w));
     }
 }
 

@@ -70,6 +70,7 @@ void ChangeStyle(Window* w, int which, DWORD value) {
     } else {
         w->exStyle = ss.styleNew;
     }
+    SyncNativeFunctions(w);
     Send(w, WM_STYLECHANGED, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(&ss));
 }
 

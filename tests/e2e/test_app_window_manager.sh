@@ -1,0 +1,92 @@
+# What the window manager may do to Kelvora's windows under openbox. The
+# main window (no sizing frame, no boxes, an application window) may be
+# moved, minimised and closed; the About box may be moved and closed. Neither
+# is offered resizing or maximising, both name one size in their size hints,
+# and a resize, maximise or full-screen request from outside leaves each as
+# it was, drawn as before.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+source "$(dirname "$0")/app/app.sh"
+WM_REQUEST="$E2E_BUILD/tests/e2e/wm_request/kv-e2e-wm-request"
+e2e_require_program "$WM_REQUEST"
+app_start
+
+allowed() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p'; }
+size_hints() { xprop -id "$1" WM_NORMAL_HINTS; }
+
+# A request that always shows its answer: once the window is above the
+# others, the window manager has handled every request sent before.
+handled() {
+    "$WM_REQUEST" "$1" add ABOVE
+    e2e_wait_until "the window manager to handle the requests" e2e_has_wm_state "$1" _ABOVE
+    "$WM_REQUEST" "$1" remove ABOVE
+    e2e_wait_until "the window manager to take the window down again" \
+        eval "! e2e_has_wm_state $1 _ABOVE"
+}
+
+geometry_is() {
+    e2e_geometry "$1"
+    [ "$WX $WY $WW $WH" = "$2" ]
+}
+
+# check_window NAME WINDOW W H: the offers, the hints, and the window kept
+# through a resize, a maximise and a full-screen request.
+check_window() {
+    local name=$1 win=$2 w=$3 h=$4 actions hints place before after
+    actions=$(allowed "$win")
+    e2e_expect "$name: moving and closing are offered: $actions" \
+        eval 'grep -q _NET_WM_ACTION_MOVE <<<"$actions" && grep -q _NET_WM_ACTION_CLOSE <<<"$actions"'
+    for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+        e2e_expect "$name: $action is not offered: $actions" \
+            eval '! grep -q "_NET_WM_ACTION_$action" <<<"$actions"'
+    done
+    hints=$(size_hints "$win")
+    e2e_expect "$name: the size hints name $w by $h alone: $hints" \
+        eval 'grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints"'
+
+    e2e_geometry "$win"
+    place="$WX $WY $WW $WH"
+    e2e_expect "$name: the window is $w x $h (got $WW x $WH)" [ "$WW x $WH" = "$w x $h" ]
+    app_move_away
+    before=$(e2e_screenshot "$name-before.png")
+    e2e_crop "$before" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/$name-before-window.png"
+
+    xdotool windowsize "$win" $((w + 150)) $((h + 100))
+    "$WM_REQUEST" "$win" add MAXIMIZED_VERT MAXIMIZED_HORZ
+    "$WM_REQUEST" "$win" add FULLSCREEN
+    handled "$win"
+    e2e_wait_until "$name: to be full screen no longer" eval "! e2e_has_wm_state $win _FULLSCREEN"
+    e2e_wait_until "$name: to keep its place and size ($place)" geometry_is "$win" "$place"
+    e2e_expect "$name: not maximised: $(e2e_net_wm_state "$win")" \
+        eval "! e2e_has_wm_state $win _MAXIMIZED"
+    window_as_before() {
+        local shot
+        shot=$(e2e_screenshot "$name-after.png") &&
+            e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/$name-after-window.png" &&
+            e2e_same_image "$E2E_ARTIFACTS/$name-after-window.png" "$E2E_ARTIFACTS/$name-before-window.png"
+    }
+    e2e_wait_until "$name: to show as before" window_as_before
+}
+
+check_window main "$APP_WINDOW" "$APP_WIDTH" "$APP_HEIGHT"
+e2e_expect "main: minimising is offered: $(allowed "$APP_WINDOW")" \
+    eval 'allowed "$APP_WINDOW" | grep -q _NET_WM_ACTION_MINIMIZE'
+
+# The About box, from the system menu's last item.
+e2e_geometry "$APP_WINDOW"
+xdotool mousemove $((WX + 500)) $((WY + 100)) click 3
+e2e_wait_until "the system menu" app_window_count_is 2
+xdotool key Up Return
+about=$(e2e_wait_window "$E2E_APP_PID" "关于 Kelvora")
+e2e_geometry "$about"
+e2e_wait_until "the About box to be drawn" e2e_screen_pixel_is_not $((WX + WW / 2)) $((WY + WH / 2)) 000000
+check_window about "$about" "$WW" "$WH"
+xdotool key Return
+e2e_wait_until "Enter to close the About box" app_window_count_is 1
+
+e2e_geometry "$APP_WINDOW"
+xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
+status=0
+wait "$E2E_APP_PID" || status=$?
+e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+e2e_pass
