@@ -12,8 +12,8 @@
 #include "app/kelvora_dlg.h"
 #include "app/skin_font_setup.h"
 #include "bench/ratio_reporter.h"
-#include "platform/host/headless/headless.h"
 #include "res/kelvora_resources.h"
+#include "tests/support/headless_driver.h"
 
 namespace {
 

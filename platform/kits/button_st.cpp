@@ -1,8 +1,12 @@
 #include "platform/kits/button_st.h"
 
-#include "platform/afx.h"
+#include "platform/draw/afx_gdi.h"
+#include "platform/draw/gdi.h"
 #include "platform/kits/kit_desktop.h"
 #include "platform/kits/transparent_blit.h"
+#include "platform/wnd/framework/afx_app.h"
+#include "platform/wnd/framework/afx_window_dcs.h"
+#include "platform/wnd/user.h"
 
 BEGIN_MESSAGE_MAP(CButtonST, CButton)
 ON_WM_SETCURSOR()

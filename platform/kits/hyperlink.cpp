@@ -1,7 +1,11 @@
 #include "platform/kits/hyperlink.h"
 
-#include "platform/afx.h"
+#include "platform/draw/afx_gdi.h"
+#include "platform/draw/gdi.h"
 #include "platform/kits/kit_desktop.h"
+#include "platform/wnd/framework/afx_app.h"
+#include "platform/wnd/framework/afx_window_dcs.h"
+#include "platform/wnd/user.h"
 
 namespace {
 

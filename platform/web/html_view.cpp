@@ -1,6 +1,7 @@
 #include "platform/web/html_view.h"
 
-#include "platform/wnd/core/window.h"
+#include "platform/wnd/pump.h"
+#include "platform/wnd/user.h"
 
 namespace {
 
@@ -27,11 +28,9 @@ void* NativeContainerOf(CWnd* parent) {
     if (parent == nullptr || parent->GetSafeHwnd() == nullptr) {
         return nullptr;
     }
-    kv::wnd::Window* top = kv::wnd::TopLevelOf(kv::wnd::FromHandle(parent->GetSafeHwnd()));
-    if (top == nullptr || !top->top || !top->top->native) {
-        return nullptr;
-    }
-    return top->top->native->NativeContainer();
+    kv::host::TopLevel* native =
+        kv::wnd::NativeWindowOf(GetAncestor(parent->GetSafeHwnd(), GA_ROOT));
+    return native ? native->NativeContainer() : nullptr;
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
 constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_USER = 0x0400;
-constexpr UINT WM_REFLECT_BASE = 0xBC00;  // the framework's reflection offset (WM_REFLECT_BASE + msg)
+constexpr UINT WM_REFLECT_BASE =
+    0xBC00;  // the framework's reflection offset (WM_REFLECT_BASE + msg)
 
 // Control messages.
 constexpr UINT BM_GETCHECK = 0x00F0;
@@ -399,6 +400,7 @@ constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // Virtual keys.
 constexpr UINT VK_BACK = 0x08;

@@ -154,8 +154,7 @@ constexpr UINT TPM_VCENTERALIGN = 0x0010;
 constexpr UINT TPM_BOTTOMALIGN = 0x0020;
 constexpr UINT TPM_NONOTIFY = 0x0080;
 
-// Mouse keys beyond constants.h; TrackMouseEvent.
-constexpr WPARAM MK_MBUTTON = 0x0010;
+// TrackMouseEvent.
 constexpr DWORD TME_HOVER = 0x00000001;
 constexpr DWORD TME_LEAVE = 0x00000002;
 constexpr DWORD TME_NONCLIENT = 0x00000010;

@@ -5,10 +5,9 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/draw/gdi.h"
-#include "platform/host/headless/headless.h"
-#include "platform/wnd/pump.h"
-#include "platform/wnd/user.h"
+#include "platform/draw/surface.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/win/constants.h"
 
 namespace kv::headless {
 
@@ -321,13 +320,18 @@ void HeadlessWindow::Activate() {
 }
 
 HeadlessHost& TheHost() {
-    Install();
+    InstallBackend();
     return *g_host;
 }
 
-HeadlessWindow* NativeFor(HWND hwnd) {
+HeadlessWindow& Native(kv::host::TopLevel& window) {
     TheHost();
-    return static_cast<HeadlessWindow*>(kv::wnd::NativeWindowOf(GetAncestor(hwnd, GA_ROOT)));
+    return static_cast<HeadlessWindow&>(window);
+}
+
+const HeadlessWindow& Native(const kv::host::TopLevel& window) {
+    TheHost();
+    return static_cast<const HeadlessWindow&>(window);
 }
 
 std::string TextForKey(UINT vk, bool shift) {
@@ -355,7 +359,7 @@ std::string TextForKey(UINT vk, bool shift) {
 
 }  // namespace
 
-void Install() {
+void InstallBackend() {
     if (g_host) {
         return;
     }
@@ -364,31 +368,30 @@ void Install() {
     kv::host::SetHost(g_host);
 }
 
-void Reset() {
+void DropSteps() {
+    TheHost().steps.clear();
+}
+
+void DropPendingEvents() {
+    TheHost().pending.clear();
+}
+
+void ResetInput() {
     HeadlessHost& h = TheHost();
-    h.steps.clear();
-    kv::wnd::DestroyAllWindows();
-    h.pending.clear();
-    kv::wnd::PumpPending();
-    MSG m;
-    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-    }
-    h.pending.clear();
     h.buttons = 0;
     h.pointer = POINT{0, 0};
     h.grab = nullptr;
     h.under = nullptr;
     h.beeps = 0;
     h.fontAvailable = true;
-    ReleaseCapture();
 }
 
-const NativeWindow* NativeOf(HWND topLevel) {
-    if (!IsWindow(topLevel) || GetAncestor(topLevel, GA_ROOT) != topLevel) {
-        return nullptr;
-    }
-    HeadlessWindow* w = NativeFor(topLevel);
-    return w ? &w->state : nullptr;
+const NativeWindow& StateOf(const kv::host::TopLevel& window) {
+    return Native(window).state;
+}
+
+COLORREF PresentedPixel(const kv::host::TopLevel& window, int x, int y) {
+    return Native(window).PixelAt(x, y);
 }
 
 COLORREF ReadScreenPixel(int x, int y) {
@@ -398,36 +401,6 @@ COLORREF ReadScreenPixel(int x, int y) {
         return kDesktopColor;
     }
     return w->PixelAt(x - w->state.bounds.left, y - w->state.bounds.top);
-}
-
-COLORREF ReadPixel(HWND hwnd, int x, int y) {
-    RECT r;
-    if (!GetWindowRect(hwnd, &r)) {
-        return CLR_INVALID;
-    }
-    return ReadScreenPixel(r.left + x, r.top + y);
-}
-
-COLORREF ReadClientPixel(HWND hwnd, int x, int y) {
-    POINT p{x, y};
-    if (!ClientToScreen(hwnd, &p)) {
-        return CLR_INVALID;
-    }
-    return ReadScreenPixel(p.x, p.y);
-}
-
-std::unique_ptr<kv::draw::Surface> Screenshot(HWND topLevel) {
-    HeadlessWindow* w = NativeFor(topLevel);
-    RECT r;
-    GetWindowRect(topLevel, &r);
-    auto shot = std::make_unique<kv::draw::Surface>(std::max<int>(r.right - r.left, 1),
-                                                    std::max<int>(r.bottom - r.top, 1));
-    for (int y = 0; y < shot->Height(); ++y) {
-        for (int x = 0; x < shot->Width(); ++x) {
-            shot->SetPixel(x, y, w ? w->PixelAt(x, y) : kDesktopColor);
-        }
-    }
-    return shot;
 }
 
 void MoveMouse(int x, int y) {
@@ -488,79 +461,45 @@ void TypeChar(const std::string& utf8) {
     h.SendKey(vk, false, {}, false, false);
 }
 
-void CloseFromFrame(HWND topLevel) {
-    HeadlessWindow* w = NativeFor(topLevel);
-    if (w) {
-        TheHost().QueueFor(w, [](EventSink& s, HeadlessWindow* n) { s.OnCloseRequest(n); });
-    }
+void RequestClose(kv::host::TopLevel& window) {
+    TheHost().QueueFor(&Native(window),
+                       [](EventSink& s, HeadlessWindow* n) { s.OnCloseRequest(n); });
 }
 
-void ChangeStateFromDesktop(HWND topLevel, kv::host::WindowState state) {
-    HeadlessWindow* w = NativeFor(topLevel);
-    if (!w) {
-        return;
-    }
-    w->state.state = state;
-    TheHost().QueueFor(w, [state](EventSink& s, HeadlessWindow* n) { s.OnStateChanged(n, state); });
+void ChangeState(kv::host::TopLevel& window, kv::host::WindowState state) {
+    HeadlessWindow& w = Native(window);
+    w.state.state = state;
+    TheHost().QueueFor(&w,
+                       [state](EventSink& s, HeadlessWindow* n) { s.OnStateChanged(n, state); });
 }
 
-void MoveFromDesktop(HWND topLevel, int x, int y) {
-    HeadlessWindow* w = NativeFor(topLevel);
-    if (!w) {
-        return;
-    }
-    RECT b = w->state.bounds;
-    OffsetRect(&b, x - b.left, y - b.top);
-    w->state.bounds = b;
-    TheHost().QueueFor(w, [b](EventSink& s, HeadlessWindow* n) { s.OnConfigure(n, b); });
+void MoveTo(kv::host::TopLevel& window, int x, int y) {
+    HeadlessWindow& w = Native(window);
+    RECT b = w.state.bounds;
+    b = RECT{x, y, x + (b.right - b.left), y + (b.bottom - b.top)};
+    w.state.bounds = b;
+    TheHost().QueueFor(&w, [b](EventSink& s, HeadlessWindow* n) { s.OnConfigure(n, b); });
 }
 
-void ResizeFromDesktop(HWND topLevel, int width, int height) {
-    HeadlessWindow* w = NativeFor(topLevel);
-    if (!w) {
-        return;
-    }
-    RECT b = w->state.bounds;
+void Resize(kv::host::TopLevel& window, int width, int height) {
+    HeadlessWindow& w = Native(window);
+    RECT b = w.state.bounds;
     b.right = b.left + width;
     b.bottom = b.top + height;
-    w->state.bounds = b;
-    TheHost().QueueFor(w, [b](EventSink& s, HeadlessWindow* n) { s.OnConfigure(n, b); });
-}
-
-bool PumpMessages() {
-    TheHost();
-    return kv::wnd::PumpPending() != FALSE;
-}
-
-void AdvanceTime(DWORD ms) {
-    HeadlessHost& h = TheHost();
-    DWORD target = h.clock + ms;
-    if (h.insideStep) {
-        // A loop of the program is waiting; it takes the timers itself.
-        h.clock = target;
-        return;
-    }
-    // Step from one due timer to the next, so each fires as often as it would.
-    for (;;) {
-        auto due = kv::wnd::NextTimerDueTime();
-        if (!due || static_cast<LONG>(*due - target) > 0) {
-            break;
-        }
-        if (static_cast<LONG>(*due - h.clock) > 0) {
-            h.clock = *due;
-        }
-        kv::wnd::PumpPending();
-        auto next = kv::wnd::NextTimerDueTime();
-        if (next && *next == *due) {
-            break;
-        }
-    }
-    h.clock = target;
-    kv::wnd::PumpPending();
+    w.state.bounds = b;
+    TheHost().QueueFor(&w, [b](EventSink& s, HeadlessWindow* n) { s.OnConfigure(n, b); });
 }
 
 DWORD Now() {
     return TheHost().clock;
+}
+
+void SetClock(DWORD now) {
+    TheHost().clock = now;
+}
+
+bool InsideStep() {
+    return TheHost().insideStep > 0;
 }
 
 void WhenIdle(std::function<void()> step) {

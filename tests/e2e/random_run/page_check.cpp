@@ -29,9 +29,9 @@
 #include "pages/qlc_fushi.h"
 #include "pages/ssq_dantuo.h"
 #include "pages/ssq_fushi.h"
-#include "platform/host/headless/headless.h"
 #include "res/kelvora_resources.h"
 #include "res/resource.h"
+#include "tests/support/headless_driver.h"
 
 namespace {
 

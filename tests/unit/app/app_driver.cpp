@@ -1,6 +1,6 @@
 #include "tests/unit/app/app_driver.h"
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 
 namespace app_test {
 

@@ -1,6 +1,6 @@
 #include "tests/unit/app/main_window_fixture.h"
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/app/app_test_environment.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // child stands, what is shown, its icon, menu and background.
 #include <algorithm>
 
-#include "platform/host/headless/headless.h"
 #include "res/site_address.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/app/main_window_fixture.h"
 
 namespace {

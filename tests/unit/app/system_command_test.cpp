@@ -1,9 +1,9 @@
 // The About item of the system menu, the About box, and Escape on the main
 // window. Inside a modal loop the test acts through idle steps.
 #include "app/about_dlg.h"
-#include "platform/host/headless/headless.h"
 #include "platform/kits/kit_desktop.h"
 #include "res/site_address.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/app/main_window_fixture.h"
 
 namespace {

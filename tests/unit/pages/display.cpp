@@ -1,6 +1,6 @@
 #include "tests/unit/pages/display.h"
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 
 namespace kelvora::pages::testing::display {
 

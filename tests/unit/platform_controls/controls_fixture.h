@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/draw/gdi.h"
-#include "platform/host/headless/headless.h"
 #include "platform/wnd/user.h"
+#include "tests/support/headless_driver.h"
 
 namespace kv::controls::tests {
 

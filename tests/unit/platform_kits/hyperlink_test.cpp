@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 
 #include "tests/unit/platform_kits/kit_fixture.h"
 

@@ -1,7 +1,7 @@
 // The kit tests on the headless display.
 #include <gtest/gtest.h>
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/platform_kits/kit_fixture.h"
 
 namespace kv::kits::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/platform_web/fake_engine.h"
 
 namespace {

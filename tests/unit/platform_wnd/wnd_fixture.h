@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/draw/gdi.h"
-#include "platform/host/headless/headless.h"
 #include "platform/res/resource_module.h"
 #include "platform/wnd/pump.h"
 #include "platform/wnd/user.h"
+#include "tests/support/headless_driver.h"
 
 namespace kv::wnd::tests {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/host/headless/headless.h"
 #include "skin/skin_font.h"
+#include "tests/support/headless_driver.h"
 
 SkinTest::SkinTest() {
     static const bool installed = [] {

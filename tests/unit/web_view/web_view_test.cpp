@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/platform_web/fake_engine.h"
 
 namespace {

@@ -1,18 +1,13 @@
-// The in-memory host for tests: a fixed screen and desktop font, windows
-// whose presented pixels can be read back, synthetic input that goes
-// through the same routing as real input, and a virtual clock.
+// The in-memory host for tests: a fixed screen and desktop font, native
+// windows whose presented pixels can be read back, synthetic input, and a
+// virtual clock. It knows windows only as host top-levels; the test driver
+// (tests/support/headless_driver.h) finds them from window handles.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/host/host.h"
-
-namespace kv::draw {
-class Surface;
-}
 
 namespace kv::headless {
 
@@ -22,10 +17,12 @@ constexpr int kScreenHeight = 1024;
 constexpr COLORREF kDesktopColor = RGB(58, 110, 165);
 
 // Makes the in-memory host the layer's host (once per process).
-void Install();
-// Back to a clean desktop between tests: every window destroyed, the queue
-// drained, the pointer at (0, 0) with no button down, no pending steps.
-void Reset();
+void InstallBackend();
+// Forgets queued steps, undelivered events and the input state: the pointer
+// at (0, 0) with no button down, no grab, no beeps, the desktop font readable.
+void DropSteps();
+void DropPendingEvents();
+void ResetInput();
 
 // What the host knows of one native window.
 struct NativeWindow {
@@ -44,17 +41,12 @@ struct NativeWindow {
     RECT lastPresent{};
     kv::host::CursorShape cursor;
 };
-// Null for a window that has no native window (a child, or an unknown handle).
-const NativeWindow* NativeOf(HWND topLevel);
+const NativeWindow& StateOf(const kv::host::TopLevel& window);
+// A presented pixel, x, y in window pixels; the desktop colour outside.
+COLORREF PresentedPixel(const kv::host::TopLevel& window, int x, int y);
 
 // What is on the screen: presented pixels of the topmost window there, or the desktop.
 COLORREF ReadScreenPixel(int x, int y);
-// x, y relative to the window's top-left corner (GetWindowRect).
-COLORREF ReadPixel(HWND hwnd, int x, int y);
-// x, y in the window's client coordinates.
-COLORREF ReadClientPixel(HWND hwnd, int x, int y);
-// The presented pixels of a top-level window, as large as the window.
-std::unique_ptr<kv::draw::Surface> Screenshot(HWND topLevel);
 
 // Synthetic input, in screen coordinates.
 void MoveMouse(int x, int y);
@@ -70,16 +62,16 @@ void TypeChar(const std::string& utf8);
 // The window manager's side: the close button of a native frame, a state
 // change made from outside (taskbar), a move made by the user, and a resize
 // (which a window manager may make whatever the window's functions say).
-void CloseFromFrame(HWND topLevel);
-void ChangeStateFromDesktop(HWND topLevel, kv::host::WindowState state);
-void MoveFromDesktop(HWND topLevel, int x, int y);
-void ResizeFromDesktop(HWND topLevel, int width, int height);
+void RequestClose(kv::host::TopLevel& window);
+void ChangeState(kv::host::TopLevel& window, kv::host::WindowState state);
+void MoveTo(kv::host::TopLevel& window, int x, int y);
+void Resize(kv::host::TopLevel& window, int width, int height);
 
-// Handles everything queued, paints and presents. False when WM_QUIT was met.
-bool PumpMessages();
-// Moves the virtual clock on, firing the timers that come due on the way.
-void AdvanceTime(DWORD ms);
+// The virtual clock. While a loop of the program runs a step, it takes the
+// timers itself.
 DWORD Now();
+void SetClock(DWORD now);
+bool InsideStep();
 
 // A loop of the program (a modal dialog, a menu) that finds its queue empty
 // runs the next step; a loop that waits with no step left ends the test
