@@ -2,7 +2,7 @@
 // page for the tabs and the logo, Enter on a tab switches pages, and Escape
 // or Enter on a page's list ends the program.
 #include "app/kelvora_app.h"
-#include "platform/host/headless/headless.h"
+#include "tests/support/headless_driver.h"
 #include "tests/unit/app/main_window_fixture.h"
 
 namespace {
