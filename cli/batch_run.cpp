@@ -13,6 +13,7 @@
 #include "cli/csv_text.h"
 #include "cli/failure_text.h"
 #include "cli/result_text.h"
+#include "cli/translation.h"
 
 namespace kv::calc {
 namespace {
@@ -113,7 +114,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         }
         SplitWords(text, words);
         const ParsedBet parsed = words.empty()
-                                     ? ParsedBet{std::nullopt, "empty line: expected a bet"}
+                                     ? ParsedBet{std::nullopt, Tr("empty line: expected a bet")}
                                      : ParseBetCommand(words, false);
         std::string& answer = output.text();
         if (!parsed.command) {
@@ -150,14 +151,14 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             }
         }
         if (!output.EndLine()) {
-            return ReportFailure(err, "cannot write the results", output.errorNumber());
+            return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
         }
     }
     if (in.bad()) {
-        return ReportFailure(err, "cannot read the bets", errno);
+        return ReportFailure(err, Tr("cannot read the bets"), errno);
     }
     if (!output.Finish()) {
-        return ReportFailure(err, "cannot write the results", output.errorNumber());
+        return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
     }
     if (options.strict && sawNotBet) {
         return kExitUsage;

@@ -6,6 +6,7 @@
 
 #include "cli/echo_text.h"
 #include "cli/number_text.h"
+#include "cli/translation.h"
 
 namespace kv::calc {
 namespace {
@@ -59,10 +60,9 @@ const std::array<BetForm, 4>& Forms() {
 }
 
 std::string RangeText(const FlagRange& flag) {
-    if (flag.hi == flag.lo + 1) {
-        return std::to_string(flag.lo) + " or " + std::to_string(flag.hi);
-    }
-    return "an integer from " + std::to_string(flag.lo) + " to " + std::to_string(flag.hi);
+    const std::string lo = std::to_string(flag.lo), hi = std::to_string(flag.hi);
+    return Fill(flag.hi == flag.lo + 1 ? Tr("{1} or {2}") : Tr("an integer from {1} to {2}"),
+                {lo, hi});
 }
 
 ParsedBet Fail(std::string message) {
@@ -73,7 +73,7 @@ ParsedBet Fail(std::string message) {
 
 ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson) {
     if (words.empty()) {
-        return Fail("expected a bet form: ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo");
+        return Fail(Tr("expected a bet form: ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo"));
     }
     const BetForm* form = nullptr;
     for (const auto& candidate : Forms()) {
@@ -82,21 +82,24 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         }
     }
     if (form == nullptr) {
-        return Fail("unknown bet form " + Quoted(words[0]) +
-                    "; expected ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo");
+        return Fail(Fill(Tr("unknown bet form {1}; expected ssq-fushi, ssq-dantuo, qlc-fushi or "
+                            "qlc-dantuo"),
+                         {Quoted(words[0])}));
     }
 
-    const std::string formName(form->name);
+    const std::string_view formName = form->name;
     std::vector<std::optional<int>> values(form->flags.size());
     BetCommand command;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view word = words[i];
         if (word == "--json") {
             if (!allowJson) {
-                return Fail("--json belongs on the kelvora-calc command line, not in a batch line");
+                return Fail(
+                    Tr("--json belongs on the kelvora-calc command line, not in a batch "
+                       "line"));
             }
             if (command.json) {
-                return Fail("--json given twice");
+                return Fail(Fill(Tr("{1} given twice"), {word}));
             }
             command.json = true;
             continue;
@@ -106,22 +109,23 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
             ++index;
         }
         if (index == form->flags.size()) {
-            return Fail(word.starts_with("-")
-                            ? "unknown option " + Quoted(word) + " for " + formName
-                            : "unexpected argument " + Quoted(word) + " for " + formName);
+            return Fail(Fill(word.starts_with("-") ? Tr("unknown option {1} for {2}")
+                                                   : Tr("unexpected argument {1} for {2}"),
+                             {Quoted(word), formName}));
         }
         const FlagRange& flag = form->flags[index];
-        const std::string flagName(flag.name);
+        const std::string_view flagName = flag.name;
         if (values[index]) {
-            return Fail(flagName + " given twice");
+            return Fail(Fill(Tr("{1} given twice"), {flagName}));
         }
         if (i + 1 == words.size()) {
-            return Fail(flagName + " needs a value: " + RangeText(flag));
+            return Fail(Fill(Tr("{1} needs a value: {2}"), {flagName, RangeText(flag)}));
         }
         const std::string_view valueWord = words[++i];
         const auto value = ReadInteger(valueWord);
         if (!value || *value < flag.lo || *value > flag.hi) {
-            return Fail(flagName + " must be " + RangeText(flag) + ", not " + Quoted(valueWord));
+            return Fail(Fill(Tr("{1} must be {2}, not {3}"),
+                             {flagName, RangeText(flag), Quoted(valueWord)}));
         }
         values[index] = *value;
     }
@@ -130,8 +134,8 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     for (std::size_t index = 0; index < form->flags.size(); ++index) {
         if (!values[index]) {
             const FlagRange& flag = form->flags[index];
-            return Fail(std::string(flag.name) + " is missing (" + RangeText(flag) + ") for " +
-                        formName);
+            return Fail(
+                Fill(Tr("{1} is missing ({2}) for {3}"), {flag.name, RangeText(flag), formName}));
         }
         counts.push_back(*values[index]);
     }

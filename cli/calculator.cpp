@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -10,63 +11,93 @@
 #include "cli/bet_outcome.h"
 #include "cli/failure_text.h"
 #include "cli/result_text.h"
+#include "cli/translation.h"
 
 namespace kv::calc {
 namespace {
 
-constexpr std::string_view kHelp =
-    R"(Usage:
-  kelvora-calc ssq-fushi  --red N --red-hit N --blue N --blue-hit 0|1 [--json]
-  kelvora-calc ssq-dantuo --banker N --banker-hit N --drag N --drag-hit N --blue N --blue-hit 0|1 [--json]
-  kelvora-calc qlc-fushi  --bought N --basic-hit N --special-hit 0|1 [--json]
-  kelvora-calc qlc-dantuo --banker N --banker-hit N --drag N --drag-hit N --special-hit 0|1 [--json]
-  kelvora-calc --batch [--json | --csv] [--strict]
-  kelvora-calc --help | --version
+// The help in paragraphs, each translated on its own.
+constexpr const char* kHelp[] = {
+    MarkForTranslation(
+        "Usage:\n"
+        "  kelvora-calc ssq-fushi  --red N --red-hit N --blue N --blue-hit 0|1 [--json]\n"
+        "  kelvora-calc ssq-dantuo --banker N --banker-hit N --drag N --drag-hit N --blue N "
+        "--blue-hit 0|1 [--json]\n"
+        "  kelvora-calc qlc-fushi  --bought N --basic-hit N --special-hit 0|1 [--json]\n"
+        "  kelvora-calc qlc-dantuo --banker N --banker-hit N --drag N --drag-hit N --special-hit "
+        "0|1 [--json]\n"
+        "  kelvora-calc --batch [--json | --csv] [--strict]\n"
+        "  kelvora-calc --help | --version\n"),
 
-Counts how many tickets of an SSQ (双色球) or QLC (七乐彩) compound (fushi) or
-banker-drag (dantuo) bet win each prize level, and the predicted prize money.
+    MarkForTranslation(
+        "Counts how many tickets of an SSQ (双色球) or QLC (七乐彩) compound (fushi) or\n"
+        "banker-drag (dantuo) bet win each prize level, and the predicted prize money.\n"
+        "The top prizes (SSQ levels 1 and 2, QLC level 1) are fixed reference figures,\n"
+        "not the prizes of a real draw.\n"),
 
-Every flag of a bet form is required, once, in any order, with a value in range:
-  ssq-fushi   --red 6-20  --red-hit 0-6  --blue 1-16  --blue-hit 0|1
-  ssq-dantuo  --banker 1-5  --banker-hit 0-5  --drag 1-19  --drag-hit 0-5
-              --blue 1-16  --blue-hit 0|1
-  qlc-fushi   --bought 7-20  --basic-hit 0-7  --special-hit 0|1
-  qlc-dantuo  --banker 1-6  --banker-hit 0-6  --drag 1-19  --drag-hit 0-7
-              --special-hit 0|1   (a special number hit is one of the drags)
+    MarkForTranslation(
+        "Every flag of a bet form is required, once, in any order, with a value in range:\n"
+        "  ssq-fushi   --red 6-20  --red-hit 0-6  --blue 1-16  --blue-hit 0|1\n"
+        "  ssq-dantuo  --banker 1-5  --banker-hit 0-5  --drag 1-19  --drag-hit 0-5\n"
+        "              --blue 1-16  --blue-hit 0|1\n"
+        "  qlc-fushi   --bought 7-20  --basic-hit 0-7  --special-hit 0|1\n"
+        "  qlc-dantuo  --banker 1-6  --banker-hit 0-6  --drag 1-19  --drag-hit 0-7\n"
+        "              --special-hit 0|1   (a special number hit is one of the drags)\n"
+        "Full-width digits (０-９) are read as digits.\n"),
 
-Output (UTF-8) is the summary line (tickets and cost), one line per prize level
-with name, condition, winning tickets, prize per ticket and money, then
-预测总奖金 and the total; fields are separated by tabs. With --json it is one
-JSON object instead:
-  {"tickets":T,"cost":C,"levels":[{"level":1,"name":"一等奖","condition":"6红+1",
-   "prize":7574662,"tickets":0,"money":0},...],"total":X}
-A bet whose hits no draw can give (more hits than numbers bought in a group,
-more hits in all than numbers drawn, a QLC special number with no number of
-its own left for it, all 16 blue numbers bought with the blue missed, or more
-numbers missed than a draw leaves undrawn) is rejected: the summary line and
-"rejected: <reason>", or {"rejected":true,"reason":"...","tickets":T,"cost":C}.
+    MarkForTranslation(
+        "Examples:\n"
+        "  kelvora-calc ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1\n"
+        "      8 red and 2 blue numbers bought, 5 red and the blue hit\n"
+        "  kelvora-calc ssq-dantuo --banker 2 --banker-hit 2 --drag 6 --drag-hit 4 --blue 1 "
+        "--blue-hit 1\n"
+        "      2 red bankers and 6 red drags, both bankers and 4 drags hit\n"
+        "  kelvora-calc qlc-fushi --bought 9 --basic-hit 5 --special-hit 1 --json\n"
+        "      9 numbers bought, 5 basic numbers and the special number hit, as JSON\n"
+        "  kelvora-calc qlc-dantuo --banker 3 --banker-hit 2 --drag 10 --drag-hit 3 "
+        "--special-hit 1\n"
+        "      3 bankers and 10 drags, 2 bankers, 3 drags and the special number hit\n"
+        "  kelvora-calc --batch --csv < bets.txt > bets.csv\n"
+        "      one bet a line, answered as a spreadsheet\n"),
 
---batch reads one bet a line from standard input, written as above without
-the program name and without --json, and writes one line per input line in
-the same order: the JSON object with --json, otherwise the summary, then
-"<level> <tickets> <money>" per level and "预测总奖金 <total>", separated by
-tabs. A line that is not a bet gives {"error":"..."} or "error: ..." and the
-run goes on. A byte-order mark at the start and lines starting with # are
-skipped. With --csv it writes a header, then one row per bet line: the line
-number, the input, tickets, cost, each level's tickets and money (level 7
-empty for SSQ), the total, and the error or "rejected: <reason>".
+    MarkForTranslation(
+        "Output (UTF-8) is the summary line (tickets and cost), one line per prize level\n"
+        "with name, condition, winning tickets, prize per ticket and money, then\n"
+        "预测总奖金 and the total; fields are separated by tabs. With --json it is one\n"
+        "JSON object instead:\n"
+        "  {\"tickets\":T,\"cost\":C,\"levels\":[{\"level\":1,\"name\":\"一等奖\","
+        "\"condition\":\"6红+1\",\n"
+        "   \"prize\":7574662,\"tickets\":0,\"money\":0},...],\"total\":X}\n"
+        "A bet whose hits no draw can give (more hits than numbers bought in a group,\n"
+        "more hits in all than numbers drawn, a QLC special number with no number of\n"
+        "its own left for it, all 16 blue numbers bought with the blue missed, or more\n"
+        "numbers missed than a draw leaves undrawn) is rejected: the summary line and\n"
+        "\"rejected: <reason>\", or {\"rejected\":true,\"reason\":\"...\",\"tickets\":T,"
+        "\"cost\":C}.\n"),
 
-Exit status: 0 result, 3 rejected bet, 2 usage error, 1 when reading or
-writing fails. A batch run exits 0 unless reading or writing fails; with
---strict it exits 2 if any line was not a bet, else 3 if any bet was rejected.
-)";
+    MarkForTranslation(
+        "--batch reads one bet a line from standard input, written as above without\n"
+        "the program name and without --json, and writes one line per input line in\n"
+        "the same order: the JSON object with --json, otherwise the summary, then\n"
+        "\"<level> <tickets> <money>\" per level and \"预测总奖金 <total>\", separated by\n"
+        "tabs. A line that is not a bet gives {\"error\":\"...\"} or \"error: ...\" and the\n"
+        "run goes on. A byte-order mark at the start and lines starting with # are\n"
+        "skipped. With --csv it writes a header, then one row per bet line: the line\n"
+        "number, the input, tickets, cost, each level's tickets and money (level 7\n"
+        "empty for SSQ), the total, and the error or \"rejected: <reason>\".\n"),
+
+    MarkForTranslation(
+        "Exit status: 0 result, 3 rejected bet, 2 usage error, 1 when reading or\n"
+        "writing fails. A batch run exits 0 unless reading or writing fails; with\n"
+        "--strict it exits 2 if any line was not a bet, else 3 if any bet was rejected.\n"),
+};
 
 int Failure(std::ostream& err, std::string_view what) {
     return ReportFailure(err, what, errno);
 }
 
 int UsageError(std::ostream& err, std::string_view message) {
-    err << "kelvora-calc: " << message << "\nTry 'kelvora-calc --help'.\n";
+    err << "kelvora-calc: " << message << '\n' << Tr("Try 'kelvora-calc --help'.") << '\n';
     return kExitUsage;
 }
 
@@ -88,16 +119,16 @@ int StartBatch(std::span<const std::string_view> args, std::istream& in, std::os
         if (!IsBatchOption(arg) || seen) {
             return UsageError(
                 err,
-                "--batch takes only --json or --csv, and --strict; a single bet starts "
-                "with its form");
+                Tr("--batch takes only --json or --csv, and --strict; a single bet starts with "
+                   "its form"));
         }
         seen = true;
     }
     if (!batch) {
-        return UsageError(err, "--csv and --strict belong to --batch");
+        return UsageError(err, Tr("--csv and --strict belong to --batch"));
     }
     if (json && csv) {
-        return UsageError(err, "--batch takes --json or --csv, not both");
+        return UsageError(err, Tr("--batch takes --json or --csv, not both"));
     }
     options.format = json ? BatchFormat::Json : csv ? BatchFormat::Csv : BatchFormat::Plain;
     return RunBatch(options, in, out, err);
@@ -108,22 +139,24 @@ int StartBatch(std::span<const std::string_view> args, std::istream& in, std::os
 int RunCalculator(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                   std::ostream& err, bool lineBuffered) {
     if (args.empty()) {
-        return UsageError(err, "expected a bet form, --batch, --help or --version");
+        return UsageError(err, Tr("expected a bet form, --batch, --help or --version"));
     }
     for (const auto arg : args) {
         if (arg == "--help" || arg == "-h") {
             errno = 0;
-            out << kHelp;
-            return out.flush() ? kExitResult : Failure(err, "cannot write the help");
+            for (std::size_t i = 0; i < std::size(kHelp); ++i) {
+                out << (i == 0 ? "" : "\n") << Tr(kHelp[i]);
+            }
+            return out.flush() ? kExitResult : Failure(err, Tr("cannot write the help"));
         }
     }
     if (args[0] == "--version") {
         if (args.size() > 1) {
-            return UsageError(err, "--version takes no other arguments");
+            return UsageError(err, Tr("--version takes no other arguments"));
         }
         errno = 0;
         out << "kelvora-calc " << KELVORA_VERSION << '\n';
-        return out.flush() ? kExitResult : Failure(err, "cannot write the version");
+        return out.flush() ? kExitResult : Failure(err, Tr("cannot write the version"));
     }
     if (IsBatchOption(args[0])) {
         return StartBatch(args, in, out, err, lineBuffered);
@@ -136,7 +169,7 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     errno = 0;
     out << (parsed.command->json ? JsonResult(outcome) + "\n" : PlainResult(outcome));
     if (!out.flush()) {
-        return Failure(err, "cannot write the result");
+        return Failure(err, Tr("cannot write the result"));
     }
     return outcome.breakdown ? kExitResult : kExitRejected;
 }

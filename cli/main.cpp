@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "cli/calculator.h"
+#include "cli/translation.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    kv::calc::UseUserLanguage();
     // A person at a terminal sees each answer as the line is read; anything else gets its
     // output in blocks, without the flush that reading would otherwise force.
     const bool toTerminal = isatty(STDOUT_FILENO) == 1;

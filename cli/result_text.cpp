@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "cli/json_text.h"
+#include "cli/translation.h"
 #include "engine/format_text.h"
 
 namespace kv::calc {
@@ -31,12 +32,19 @@ void AppendMoney(std::string& out, std::int32_t amount) {
     out += "元";
 }
 
+// The engine's explanation in the user's language; the catalogue holds its English texts.
+std::string ReasonText(engine::BetRejection rejection) {
+    const std::string english(engine::DescribeRejection(rejection));
+    const char* const translated = Tr(english.c_str());
+    return translated == english.c_str() ? english : std::string(translated);
+}
+
 }  // namespace
 
 std::string RejectionText(const BetOutcome& outcome) {
     std::string text = "rejected: ";
     if (outcome.rejection) {
-        text += engine::DescribeRejection(*outcome.rejection);
+        text += ReasonText(*outcome.rejection);
     }
     return text;
 }
@@ -99,7 +107,7 @@ void AppendJsonResult(std::string& json, const BetOutcome& outcome) {
     // Built by appending into one buffer: a batch run writes one of these per bet.
     if (!outcome.breakdown) {
         json += "{\"rejected\":true,\"reason\":";
-        AppendJsonString(json, outcome.rejection ? engine::DescribeRejection(*outcome.rejection)
+        AppendJsonString(json, outcome.rejection ? ReasonText(*outcome.rejection)
                                                  : std::string_view("impossible hits"));
         json += ',';
     } else {

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libgtk-3-dev libwebkit2gtk-4.1-dev
-    fonts-arphic-uming fonts-dejavu-core python3
+    fonts-arphic-uming fonts-dejavu-core python3 gettext
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin

@@ -1,6 +1,7 @@
 # `cpack -G DEB` builds kelvora_<version>_<arch>.deb: it names GTK, WebKit and
 # the Song-style font among its dependencies, holds the programs under
-# /usr/bin with their manual pages, the menu entry named after the
+# /usr/bin with their manual pages, kelvora-calc's bash completion and
+# Chinese messages, the menu entry named after the
 # application's id, the icon, the metainfo, the machine-readable copyright
 # file of the MIT licence and the changelog of this version, and nothing
 # else; the compressed files are packed without time stamps, the entry and
@@ -48,10 +49,12 @@ id=$(sed -n 's#^\./usr/share/metainfo/\(.*\)\.metainfo\.xml$#\1#p' <<<"$files")
 expected=$(
     printf '%s\n' ./usr/bin/kelvora ./usr/bin/kelvora-calc "./usr/share/applications/$id.desktop" \
         ./usr/share/doc/kelvora/changelog.gz ./usr/share/doc/kelvora/copyright \
-        ./usr/share/icons/hicolor/32x32/apps/kelvora.png "./usr/share/metainfo/$id.metainfo.xml"
+        ./usr/share/icons/hicolor/32x32/apps/kelvora.png "./usr/share/metainfo/$id.metainfo.xml" \
+        ./usr/share/bash-completion/completions/kelvora-calc \
+        ./usr/share/locale/zh_CN/LC_MESSAGES/kelvora-calc.mo
     for page in "$source_dir"/packaging/man/*.1; do echo "./usr/share/man/man1/$(basename "$page").gz"; done
 )
-e2e_expect "the package holds the programs, their pages, the entry, the icon, the metainfo and the documents: $files" \
+e2e_expect "the package holds the programs, their pages, the entry, the icon, the metainfo, the documents and kelvora-calc's completion and messages: $files" \
     [ "$files" = "$(sort <<<"$expected")" ]
 e2e_expect "the programs are executable: $(grep /usr/bin/ "$E2E_ARTIFACTS/package-contents.txt")" \
     [ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $6 ~ /^\.\/usr\/bin\// {print $1}' | sort -u)" = "-rwxr-xr-x" ]
@@ -88,6 +91,8 @@ e2e_expect "the changelog's newest entry is this version: $(zcat "$tree/usr/shar
     [ "$(zcat "$tree/usr/share/doc/kelvora/changelog.gz" | head -n 1 | cut -d ' ' -f 1,2)" = "kelvora ($version)" ]
 e2e_expect "the packed kelvora-calc runs and tells its version" \
     [ "$("$tree/usr/bin/kelvora-calc" --version)" = "kelvora-calc $version" ]
+e2e_expect "the packed kelvora-calc finds its Chinese messages" \
+    [ "$(LC_ALL=C.UTF-8 LANGUAGE=zh_CN "$tree/usr/bin/kelvora-calc" --help | head -n 1)" = "用法：" ]
 stripped() { ! readelf -S "$1" | grep -q '\.symtab'; }
 for program in kelvora kelvora-calc; do
     e2e_expect "the packed $program is stripped" stripped "$tree/usr/bin/$program"

@@ -7,7 +7,8 @@
 # the changelog, and nothing else. The installed kelvora shows its window,
 # writes its desktop launcher pointing at itself and ends with status 0 from
 # its close button; the launcher names the icon, which the desktop finds in
-# the prefix; the installed kelvora-calc tells its version.
+# the prefix; the installed kelvora-calc tells its version and finds its
+# Chinese messages.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/app/app.sh"
@@ -32,11 +33,13 @@ icon="$prefix/share/icons/hicolor/32x32/apps/kelvora.png"
 expected=$(
     printf '%s\n' ./bin/kelvora ./bin/kelvora-calc "./share/applications/$id.desktop" \
         ./share/doc/kelvora/changelog.gz ./share/doc/kelvora/copyright \
-        ./share/icons/hicolor/32x32/apps/kelvora.png "./share/metainfo/$id.metainfo.xml"
+        ./share/icons/hicolor/32x32/apps/kelvora.png "./share/metainfo/$id.metainfo.xml" \
+        ./share/bash-completion/completions/kelvora-calc \
+        ./share/locale/zh_CN/LC_MESSAGES/kelvora-calc.mo
     for page in "$source_dir"/packaging/man/*.1; do echo "./share/man/man1/$(basename "$page").gz"; done
 )
 installed=$(cd "$prefix" && find . ! -type d | sort)
-e2e_expect "exactly the programs, their pages, the entry, the icon, the metainfo and the documents are installed: $installed" \
+e2e_expect "exactly the programs, their pages, the entry, the icon, the metainfo, the documents and kelvora-calc's completion and messages are installed: $installed" \
     [ "$installed" = "$(sort <<<"$expected")" ]
 e2e_expect "bin/kelvora can be run" [ -x "$prefix/bin/kelvora" ]
 e2e_expect "bin/kelvora-calc can be run" [ -x "$prefix/bin/kelvora-calc" ]
@@ -96,6 +99,8 @@ done
 version=$("$prefix/bin/kelvora-calc" --version)
 e2e_expect "kelvora-calc --version says $project_version (got \"$version\")" \
     [ "$version" = "kelvora-calc $project_version" ]
+e2e_expect "the installed kelvora-calc finds its Chinese messages" \
+    [ "$(LC_ALL=C.UTF-8 LANGUAGE=zh_CN "$prefix/bin/kelvora-calc" --help | head -n 1)" = "用法：" ]
 
 APP_PROGRAM="$prefix/bin/kelvora"
 # The desktop looks in the prefix's data folder, so the installed icon is in its theme.

@@ -35,7 +35,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 // Runs kelvora-calc with the words of `command` as arguments and `input` on standard input.
 CalcRun RunCalc(const std::string& command, const std::string& input = "",
-                const char* outputPath = nullptr, const char* inputPath = nullptr) {
+                const char* outputPath = nullptr, const char* inputPath = nullptr,
+                char* const* environment = environ) {
     static int runs = 0;
     const std::string base = ::testing::TempDir() + "kelvora_calc_" + std::to_string(getpid()) +
                              "_" + std::to_string(++runs);
@@ -60,7 +61,7 @@ CalcRun RunCalc(const std::string& command, const std::string& input = "",
                                      0644);
     CalcRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environment) == 0) {
         int wait = 0;
         waitpid(pid, &wait, 0);
         run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
@@ -458,6 +459,83 @@ TEST(BatchTest, OptionsOutsideABatchAreUsageErrors) {
         EXPECT_EQ(run.status, 2) << command;
         EXPECT_EQ(run.out, "") << command;
         EXPECT_NE(run.err.find("Try 'kelvora-calc --help'."), std::string::npos) << run.err;
+    }
+}
+
+// This environment with the language settings replaced by `settings`.
+std::vector<std::string> Environment(std::vector<std::string> settings) {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        const bool language =
+            text.starts_with("LANGUAGE=") || text.starts_with("LANG=") || text.starts_with("LC_");
+        if (!language) {
+            settings.emplace_back(text);
+        }
+    }
+    return settings;
+}
+
+CalcRun RunCalcIn(std::vector<std::string> settings, const std::string& command,
+                  const std::string& input = "", const char* outputPath = nullptr) {
+    std::vector<std::string> environment = Environment(std::move(settings));
+    std::vector<char*> pointers;
+    for (auto& entry : environment) {
+        pointers.push_back(entry.data());
+    }
+    pointers.push_back(nullptr);
+    return RunCalc(command, input, outputPath, nullptr, pointers.data());
+}
+
+const std::vector<std::string> kChinese{"LC_ALL=C.UTF-8", "LANGUAGE=zh_CN"};
+
+struct TranslationCase {
+    const char* command;
+    const char* input;
+    const char* outputPath;
+    const char* outStarts;
+    const char* errStarts;
+};
+
+class TranslationTest : public ::testing::TestWithParam<TranslationCase> {};
+
+// Messages follow the user's language; keys, results and the prefixes scripts look for do not.
+TEST_P(TranslationTest, MessagesAreChinese) {
+    const auto& c = GetParam();
+    const CalcRun run = RunCalcIn(kChinese, c.command, c.input, c.outputPath);
+    EXPECT_EQ(run.out.rfind(c.outStarts, 0), 0u) << run.out;
+    EXPECT_EQ(run.err.rfind(c.errStarts, 0), 0u) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, TranslationTest,
+    ::testing::Values(
+        TranslationCase{"--help", "", nullptr, "用法：\n  kelvora-calc ssq-fushi", ""},
+        TranslationCase{"ssq-fushi --red 21 --red-hit 0 --blue 1 --blue-hit 0", "", nullptr, "",
+                        "kelvora-calc: --red 必须是 6 到 20 之间的整数，而不是 '21'\n"
+                        "请试试 'kelvora-calc --help'。\n"},
+        TranslationCase{"qlc-fushi --bought 7 --basic-hit 0", "", nullptr, "",
+                        "kelvora-calc: qlc-fushi 缺少 --special-hit（0 或 1）\n"},
+        TranslationCase{"ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 "
+                        "--blue-hit 1",
+                        "", nullptr, "共4注,￥8元\nrejected: 命中总数多于开奖号码数\n", ""},
+        TranslationCase{"qlc-dantuo --banker 2 --banker-hit 3 --drag 6 --drag-hit 0 "
+                        "--special-hit 0 --json",
+                        "", nullptr, R"({"rejected":true,"reason":"胆码命中数多于所买胆码数",)",
+                        ""},
+        TranslationCase{"--batch", "x\n\n", nullptr, "error: 未知的投注方式 'x'；", ""},
+        TranslationCase{"--batch --csv", "x\n", "/dev/full", "", "kelvora-calc: 无法写出结果: "}));
+
+TEST(TranslationTest, ResultsAndDefaultsStayAsTheyWere) {
+    const char* const bet = "ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1";
+    EXPECT_EQ(RunCalcIn(kChinese, bet).out, RunCalc(bet).out);
+    // English unless the environment asks for another language, and where there is none.
+    for (const auto& settings :
+         std::vector<std::vector<std::string>>{{},
+                                               {"LC_ALL=C.UTF-8"},
+                                               {"LANG=zh_CN.UTF-8", "LC_ALL=C"},
+                                               {"LANGUAGE=fr_FR", "LC_ALL=C.UTF-8"}}) {
+        const CalcRun help = RunCalcIn(settings, "--help");
+        EXPECT_EQ(help.out.rfind("Usage:\n", 0), 0u) << testing::PrintToString(settings);
     }
 }
 

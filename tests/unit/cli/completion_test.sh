@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The bash completion of kelvora-calc offers the forms first, then the flags of the form
+# typed that are not given yet, and 0 or 1 after a hit flag.
+set -u
+source "$1"
+# bash-completion's own helper, reduced to what the function reads.
+_init_completion() {
+    words=("${COMP_WORDS[@]}")
+    cword=$COMP_CWORD
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD - 1]}
+}
+
+failures=0
+# Each case: the words typed (the last one is being completed) | the offers expected.
+while IFS='|' read -r typed expected; do
+    read -r -a COMP_WORDS <<<"$typed"
+    [[ $typed == *' ' ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _kelvora_calc
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//')
+    want=$(tr ' ' '\n' <<<"$expected" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//')
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: '$typed' offers '$got', expected '$want'"
+        failures=$((failures + 1))
+    fi
+done <<'CASES'
+kelvora-calc |ssq-fushi ssq-dantuo qlc-fushi qlc-dantuo --batch --help --version
+kelvora-calc ssq|ssq-fushi ssq-dantuo
+kelvora-calc --b|--batch
+kelvora-calc ssq-fushi |--red --red-hit --blue --blue-hit --json
+kelvora-calc ssq-fushi --red 8 --red-hit 5 |--blue --blue-hit --json
+kelvora-calc ssq-dantuo --banker 2 --d|--drag --drag-hit
+kelvora-calc qlc-fushi --bought 9 --basic-hit 5 --special-hit |0 1
+kelvora-calc qlc-dantuo --banker 3 --blue-hit |0 1
+kelvora-calc qlc-dantuo --banker |
+kelvora-calc qlc-dantuo --s|--special-hit
+kelvora-calc --batch |--json --csv --strict
+kelvora-calc --batch --csv |--json --strict
+kelvora-calc --help |
+CASES
+exit $((failures > 0))
