@@ -5,13 +5,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
 #include "cli/calculator.h"
 #include "cli/csv_text.h"
 #include "cli/failure_text.h"
+#include "cli/line_words.h"
 #include "cli/result_text.h"
 #include "cli/translation.h"
 
@@ -22,23 +22,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Answers are gathered and written in blocks of about this size unless line-buffered.
 constexpr std::size_t kBlockSize = 64 * 1024;
-
-void SplitWords(std::string_view line, std::vector<std::string_view>& words) {
-    words.clear();
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
-            ++at;
-        }
-        if (at > start) {
-            words.push_back(line.substr(start, at - start));
-        }
-    }
-}
 
 bool IsComment(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t");
@@ -95,7 +78,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     bool sawNotBet = false;
     long lineNumber = 0;
     std::string line;
-    std::vector<std::string_view> words;
+    LineWords words;
     for (;;) {
         errno = 0;
         if (!std::getline(in, line)) {
@@ -112,10 +95,11 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         if (IsComment(text)) {
             continue;
         }
-        SplitWords(text, words);
-        const ParsedBet parsed = words.empty()
+        const bool closed = words.Split(text);
+        const ParsedBet parsed = !closed ? ParsedBet{std::nullopt, Tr("a quote is not closed")}
+                                 : words.words().empty()
                                      ? ParsedBet{std::nullopt, Tr("empty line: expected a bet")}
-                                     : ParseBetCommand(words, false);
+                                     : ParseBetCommand(words.words(), false);
         std::string& answer = output.text();
         if (!parsed.command) {
             sawNotBet = true;

@@ -405,6 +405,22 @@ TEST(BatchTest, CsvEchoesTheInputSafely) {
     EXPECT_EQ(lines[1].rfind("1,双色球?[2J\t?,,,", 0), 0u) << lines[1];
 }
 
+// Quotes keep a value's blanks, as a shell would; one left open is the line's error.
+TEST(BatchTest, QuotedWordsKeepTheirBlanks) {
+    const auto lines = Lines(RunCalc("--batch",
+                                     "qlc-fushi --bought '7' --basic-hit \"7\" "
+                                     "--special-hit 0\n"
+                                     "qlc-fushi --bought 1\"0\" --basic-hit 0 --special-hit 0\n"
+                                     "qlc-fushi --bought \" 7\" --basic-hit 0 --special-hit 0\n"
+                                     "qlc-fushi --bought \"7 --basic-hit 0\n")
+                                 .out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("共1注,￥2元\t一等奖 1注 ￥1415896元\t", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("共120注,￥240元\t", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "error: --bought must be an integer from 7 to 20, not ' 7'");
+    EXPECT_EQ(lines[3], "error: a quote is not closed");
+}
+
 TEST(BatchTest, ByteOrderMarkAndCommentsAreSkippedInEveryFormat) {
     const char* const input =
         "\xEF\xBB\xBFqlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n#\n"

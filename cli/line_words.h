@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv::calc {
+
+// The words of a batch line. Blanks (spaces, tabs) separate words; a part of a word in
+// double or single quotes keeps its blanks, as in a shell: --draw "1 2 3 4 5 6 + 7".
+class LineWords {
+public:
+    // False when a quote is left open; the words are then those before it.
+    bool Split(std::string_view line);
+
+    std::span<const std::string_view> words() const { return words_; }
+
+private:
+    std::string unquoted_;  // the words with quotes taken out, when the line has any
+    std::vector<std::string_view> words_;
+};
+
+}  // namespace kv::calc
