@@ -119,11 +119,13 @@ public:
 };
 
 struct PointerEvent {
-    enum class Type { Move, Down, Up, Leave } type = Type::Move;
+    enum class Type { Move, Down, Up, Leave, Wheel } type = Type::Move;
     POINT screen;                            // pointer position, screen pixels
     MouseButton button = MouseButton::None;  // for Down and Up
     WPARAM keys = 0;                         // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL, ...
     DWORD time = 0;
+    // For Wheel: WHEEL_DELTA (120) for each notch, positive away from the user.
+    int wheelDelta = 0;
 };
 
 struct KeyEvent {

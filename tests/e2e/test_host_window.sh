@@ -1,6 +1,7 @@
 # The GTK host on its own, through host.h: a shaped window that presents only
-# what it is told to, a caption move drag, a pointer grab that reports moves
-# outside the window, window states from both sides, and an owned popup.
+# what it is told to, the wheel, a caption move drag, a pointer grab that
+# reports moves outside the window, window states from both sides, and an
+# owned popup.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 probe="$E2E_BUILD/tests/e2e/host_probe/kv-e2e-host-probe"
@@ -25,6 +26,14 @@ e2e_expect "the shape cuts the corners (${px[*]})" \
 xdotool key c
 e2e_wait_pixel 300 270 0000FF
 e2e_expect "nothing presented outside the rectangle" e2e_screen_pixel_is 120 250 C8C8C8
+
+# The wheel, a notch at a time each way, where the pointer is.
+xdotool mousemove 250 200 click 4
+e2e_wait_output "wheel window 120 150 100"
+xdotool click 5
+e2e_wait_output "wheel window -120 150 100"
+e2e_expect "one event for each notch: $(grep wheel "$E2E_APP_LOG")" \
+    [ "$(grep -c wheel "$E2E_APP_LOG")" = 2 ]
 
 # A press on the box grabs the pointer: moves arrive from outside the window.
 xdotool mousemove 300 270 mousedown 1

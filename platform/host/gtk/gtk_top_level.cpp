@@ -67,13 +67,15 @@ GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
     gtk_widget_add_events(window_, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                        GDK_BUTTON_RELEASE_MASK | GDK_LEAVE_NOTIFY_MASK |
                                        GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
-                                       GDK_FOCUS_CHANGE_MASK | GDK_STRUCTURE_MASK);
+                                       GDK_FOCUS_CHANGE_MASK | GDK_STRUCTURE_MASK |
+                                       GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     g_signal_connect(area_, "draw", G_CALLBACK(OnDraw), this);
     g_signal_connect(fixed_, "size-allocate", G_CALLBACK(OnFixedAllocate), this);
     g_signal_connect(window_, "button-press-event", G_CALLBACK(OnButton), this);
     g_signal_connect(window_, "button-release-event", G_CALLBACK(OnButton), this);
     g_signal_connect(window_, "motion-notify-event", G_CALLBACK(OnMotion), this);
     g_signal_connect(window_, "leave-notify-event", G_CALLBACK(OnLeave), this);
+    g_signal_connect(window_, "scroll-event", G_CALLBACK(OnScroll), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
     g_signal_connect(window_, "key-release-event", G_CALLBACK(OnKey), this);
     g_signal_connect(window_, "focus-in-event", G_CALLBACK(OnFocusChange), this);
@@ -429,6 +431,35 @@ gboolean GtkTopLevel::OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data
     pointer.time = self->host_.Now();
     self->host_.QueuePointer(self, pointer);
     return FALSE;
+}
+
+gboolean GtkTopLevel::OnScroll(GtkWidget*, GdkEventScroll* event, gpointer data) {
+    GtkTopLevel* self = Self(data);
+    if (self->FocusedChild() != nullptr) {
+        return FALSE;  // the web view the user clicked into scrolls itself
+    }
+    int notches = 0;
+    if (event->direction == GDK_SCROLL_UP) {
+        notches = 1;
+    } else if (event->direction == GDK_SCROLL_DOWN) {
+        notches = -1;
+    } else if (event->direction == GDK_SCROLL_SMOOTH) {
+        // A touchpad scrolls in fractions; the layer hears whole notches.
+        self->scrollRest_ -= event->delta_y;
+        notches = static_cast<int>(self->scrollRest_);
+        self->scrollRest_ -= notches;
+    }
+    if (notches == 0) {
+        return TRUE;
+    }
+    PointerEvent pointer;
+    pointer.type = PointerEvent::Type::Wheel;
+    pointer.screen = ScreenPoint(event->x_root, event->y_root);
+    pointer.keys = MouseKeysFromState(event->state);
+    pointer.time = self->host_.Now();
+    pointer.wheelDelta = notches * WHEEL_DELTA;
+    self->host_.QueuePointer(self, pointer);
+    return TRUE;
 }
 
 gboolean GtkTopLevel::OnKey(GtkWidget*, GdkEventKey* event, gpointer data) {

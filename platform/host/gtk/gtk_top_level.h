@@ -51,6 +51,7 @@ private:
     static gboolean OnButton(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer self);
+    static gboolean OnScroll(GtkWidget*, GdkEventScroll* event, gpointer self);
     static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean OnFocusChange(GtkWidget*, GdkEventFocus* event, gpointer self);
     static gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self);
@@ -87,6 +88,7 @@ private:
     std::optional<RECT> reported_;
     std::optional<WindowState> reportedState_;
     WindowFunctions functions_;
+    double scrollRest_ = 0;  // smooth scrolling not yet a whole notch
 };
 
 }  // namespace kv::host::gtk

@@ -177,9 +177,10 @@ public:
         return nullptr;
     }
 
-    void SendPointer(PointerEvent::Type type, MouseButton button) {
+    void SendPointer(PointerEvent::Type type, MouseButton button, int wheelDelta = 0) {
         PointerEvent ev;
         ev.type = type;
+        ev.wheelDelta = wheelDelta;
         ev.screen = pointer;
         ev.button = button;
         ev.keys = buttons;
@@ -431,6 +432,10 @@ void Click(int x, int y, MouseButton button) {
     MoveMouse(x, y);
     MouseDown(button);
     MouseUp(button);
+}
+
+void Wheel(int delta) {
+    TheHost().SendPointer(PointerEvent::Type::Wheel, MouseButton::None, delta);
 }
 
 void KeyDown(UINT virtualKey, bool alt, bool shift) {

@@ -53,6 +53,9 @@ void MoveMouse(int x, int y);
 void MouseDown(kv::host::MouseButton button = kv::host::MouseButton::Left);
 void MouseUp(kv::host::MouseButton button = kv::host::MouseButton::Left);
 void Click(int x, int y, kv::host::MouseButton button = kv::host::MouseButton::Left);
+// Turns the wheel where the pointer is: WHEEL_DELTA for each notch, positive
+// away from the user.
+void Wheel(int delta);
 void KeyDown(UINT virtualKey, bool alt = false, bool shift = false);
 void KeyUp(UINT virtualKey, bool alt = false, bool shift = false);
 void KeyPress(UINT virtualKey, bool alt = false, bool shift = false);

@@ -1,5 +1,6 @@
 // "ComboBox": the drop-down list combo box (no edit field).
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/wnd/controls/classic_look.h"
@@ -272,8 +273,15 @@ void OnWheel(HWND combo, const std::shared_ptr<ComboBox>& c, WPARAM wParam) {
     }
     if (c->dropped) {
         ScrollDropList(*c, c->top - 3 * notches);
-    } else {
+        return;
+    }
+    // One item for each notch, each heard as a change of selection.
+    for (int i = 0; i < std::abs(notches) && IsWindow(combo) && !c->dropped; ++i) {
+        const int before = c->selection;
         MoveByKey(combo, *c, notches > 0 ? VK_UP : VK_DOWN);
+        if (c->selection == before) {
+            break;
+        }
     }
 }
 

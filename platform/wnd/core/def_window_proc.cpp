@@ -295,6 +295,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 ReleaseCapture();
             }
             return 0;
+        case WM_MOUSEWHEEL:
+            // Up the parents until a window takes it.
+            if (IsChildStyle(w) && w->parent) {
+                return SendMessage(w->parent->hwnd, msg, wParam, lParam);
+            }
+            return 0;
         default:
             return 0;
     }

@@ -1,6 +1,7 @@
 // Input routing: raw pointer and key events from the host become mouse and
 // keyboard messages when they are taken from the queue. Also mouse capture,
 // keyboard focus, activation and the cursor.
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/draw/gdi.h"
@@ -143,12 +144,36 @@ UINT ButtonMessage(kv::host::MouseButton b, bool down, bool client) {
     return 0;
 }
 
+// The wheel turns for the focus window, wherever the pointer is; the
+// default window procedure hands it on up the parents.
+void RouteWheel(const kv::host::PointerEvent& ev) {
+    State& s = S();
+    if (TrackedMenuWindow() || KeyboardMoveWindow()) {
+        return;
+    }
+    Window* target = FromHandle(s.focus);
+    if (!target) {
+        target = FromHandle(s.active);
+    }
+    if (!target || IsDisabledPath(target) || ev.wheelDelta == 0) {
+        return;
+    }
+    const int delta = std::clamp(ev.wheelDelta, -32768, 32767);
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(delta));
+    PushRouted(target->hwnd, WM_MOUSEWHEEL, wParam, MAKEPOINTLPARAM(ev.screen.x, ev.screen.y),
+               ev.screen, ev.time);
+}
+
 void RoutePointer(const RawInput& raw) {
     State& s = S();
     const kv::host::PointerEvent& ev = raw.pointer;
     using T = kv::host::PointerEvent::Type;
     s.cursor = ev.screen;
     UpdateMouseKeys(ev);
+    if (ev.type == T::Wheel) {
+        RouteWheel(ev);
+        return;
+    }
     POINT pt = ev.screen;
 
     Window* target = FromHandle(s.capture);

@@ -86,6 +86,9 @@ public:
             case PointerEvent::Type::Leave:
                 Log("leave %s", who);
                 break;
+            case PointerEvent::Type::Wheel:
+                Log("wheel %s %d %d %d", who, e.wheelDelta, x, y);
+                break;
         }
     }
 

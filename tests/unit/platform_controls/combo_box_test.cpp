@@ -189,6 +189,54 @@ TEST_F(ComboBoxTest, ArrowKeysOnTheClosedBoxChooseAtOnce) {
     }
 }
 
+TEST_F(ComboBoxTest, WheelOnTheClosedBoxChoosesOneItemForEachNotch) {
+    SetFocus(combo_);
+    MoveTo(parent_, 200, 150);  // the wheel serves the focus, wherever the pointer is
+    struct Case {
+        int delta;
+        int selection;
+        Codes notified;
+    } cases[] = {
+        {-WHEEL_DELTA, 1, {CBN_SELCHANGE}},
+        {-2 * WHEEL_DELTA, 3, {CBN_SELCHANGE, CBN_SELCHANGE}},
+        {WHEEL_DELTA, 2, {CBN_SELCHANGE}},
+        {3 * WHEEL_DELTA, 0, {CBN_SELCHANGE, CBN_SELCHANGE}},
+        {WHEEL_DELTA, 0, {}},
+        {-WHEEL_DELTA / 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "delta " << c.delta);
+        ClearLog();
+        kv::headless::Wheel(c.delta);
+        Pump();
+        EXPECT_EQ(Selection(), c.selection);
+        EXPECT_EQ(ListNotifications(), c.notified);
+        EXPECT_FALSE(Dropped());
+    }
+}
+
+TEST_F(ComboBoxTest, WheelOverTheOpenListScrollsItAndChoosesNothing) {
+    DestroyWindow(combo_);
+    combo_ = MakeCombo(1, 45);
+    SetFocus(combo_);
+    Key(VK_F4);
+    ASSERT_TRUE(Dropped());
+    MoveTo(List(), 10, 10);
+    ClearLog();
+    kv::headless::Wheel(-WHEEL_DELTA);
+    Pump();
+    EXPECT_EQ(SendMessage(combo_, CB_GETTOPINDEX, 0, 0), 3);
+    kv::headless::Wheel(-10 * WHEEL_DELTA);
+    Pump();
+    EXPECT_EQ(SendMessage(combo_, CB_GETTOPINDEX, 0, 0), 15) << "no further than the last page";
+    kv::headless::Wheel(WHEEL_DELTA);
+    Pump();
+    EXPECT_EQ(SendMessage(combo_, CB_GETTOPINDEX, 0, 0), 12);
+    EXPECT_TRUE(Dropped());
+    EXPECT_EQ(Selection(), 0);
+    EXPECT_EQ(ListNotifications(), Codes{});
+}
+
 TEST_F(ComboBoxTest, KeysInTheOpenListMoveTheHighlightUntilEnterChooses) {
     SetFocus(combo_);
     Pump();
