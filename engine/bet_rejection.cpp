@@ -79,12 +79,17 @@ std::optional<BetRejection> FindRejection(const QlcDanTuoBet& bet) {
     if (bet.dragHit > bet.dragBought) {
         return BetRejection::DragHitsTooMany;
     }
-    // The special number is not a basic number, so it needs a drag of its own.
-    if (bet.dragHit + bet.specialHit > bet.dragBought) {
+    // The special number is not a basic number, so it needs a number of its own: a drag,
+    // or a banker when it is marked as one.
+    const std::int32_t special = bet.specialInBanker ? 1 : bet.specialHit;
+    if (bet.specialInBanker && bet.bankerHit + 1 > bet.bankerBought) {
+        return BetRejection::NoBankerForSpecial;
+    }
+    if (!bet.specialInBanker && bet.dragHit + bet.specialHit > bet.dragBought) {
         return BetRejection::NoDragForSpecial;
     }
     const std::int32_t missed =
-        bet.bankerBought + bet.dragBought - bet.bankerHit - bet.dragHit - bet.specialHit;
+        bet.bankerBought + bet.dragBought - bet.bankerHit - bet.dragHit - special;
     if (missed > kQlcUndrawn) {
         return BetRejection::TooManyMisses;
     }
@@ -107,6 +112,8 @@ std::string_view DescribeRejection(BetRejection rejection) {
             return "more numbers missed than a draw leaves undrawn";
         case BetRejection::BlueMissedByAll:
             return "every blue number bought, yet the blue missed";
+        case BetRejection::NoBankerForSpecial:
+            return "special number among the bankers but every banker is a basic hit";
     }
     return "impossible hits";
 }

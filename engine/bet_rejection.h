@@ -13,13 +13,14 @@ struct QlcDanTuoBet;
 
 // Why a bet's hit counts are impossible: no draw can give them.
 enum class BetRejection {
-    TooManyHits,        // more hits in all than numbers drawn (6 red, 7 basic)
-    BankerHitsTooMany,  // more banker hits than bankers bought
-    DragHitsTooMany,    // more drag hits than drags bought
-    NoDragForSpecial,   // every drag is a basic hit, so none can be the special number
-    HitsTooMany,        // a compound bet: more hits than numbers bought
-    TooManyMisses,      // more numbers missed than a draw leaves undrawn (27 red, 22 in QLC)
-    BlueMissedByAll,    // all 16 blue numbers bought, yet the blue missed
+    TooManyHits,         // more hits in all than numbers drawn (6 red, 7 basic)
+    BankerHitsTooMany,   // more banker hits than bankers bought
+    DragHitsTooMany,     // more drag hits than drags bought
+    NoDragForSpecial,    // every drag is a basic hit, so none can be the special number
+    HitsTooMany,         // a compound bet: more hits than numbers bought
+    TooManyMisses,       // more numbers missed than a draw leaves undrawn (27 red, 22 in QLC)
+    BlueMissedByAll,     // all 16 blue numbers bought, yet the blue missed
+    NoBankerForSpecial,  // the special number among the bankers, but every banker is a basic hit
 };
 
 // Checked in the order above; the first that holds is reported.

@@ -16,6 +16,16 @@ std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet) {
     const std::int32_t B = bet.bankerBought;
     const std::int32_t hB = bet.bankerHit;
     const std::int32_t hD = bet.dragHit;
+    if (bet.specialInBanker) {
+        // Every ticket holds the special number among its bankers, so every ticket that wins
+        // wins a level with the special number, and no drag place goes to it.
+        const std::int32_t U = bet.dragBought - hD;
+        auto tickets = [&](std::int32_t r) {
+            return Combination(U, hB - B + 7 - r) * Combination(hD, r - hB);
+        };
+        const std::array<std::int32_t, 7> winning{0, tickets(6), 0, tickets(5), 0, tickets(4), 0};
+        return PriceLevels(QlcPrizeTable, winning);
+    }
     const std::int32_t s = bet.specialHit;
     // Drags that are neither a basic number nor the special number drawn.
     const std::int32_t U = bet.dragBought - hD - s;

@@ -8,13 +8,15 @@
 namespace kv::engine {
 
 // QLC banker-drag bet: every ticket holds all bankers and 7 - bankerBought of the drags,
-// in every possible way. A special number marked as hit is one of the drags.
+// in every possible way. A special number marked as hit is one of the drags, unless it is
+// marked as one of the bankers: then every ticket holds it.
 struct QlcDanTuoBet {
     std::int32_t bankerBought = 1;  // 1 to 6 on the page
     std::int32_t bankerHit = 0;     // 0 to 6
     std::int32_t dragBought = 1;    // 1 to 19
     std::int32_t dragHit = 0;       // 0 to 7
     std::int32_t specialHit = 0;    // 0 or 1
+    bool specialInBanker = false;   // the special number hit is a banker, not a drag
 };
 
 // No result when no draw can give the hits (see FindRejection), as for SSQ banker-drag.

@@ -1,0 +1,72 @@
+#include "engine/any_bet.h"
+
+#include "engine/ssq_fuyun.h"
+
+namespace kv::engine {
+namespace {
+
+struct Tickets {
+    std::int32_t operator()(const SsqFuShiBet& b) const {
+        return TicketsSsqFuShi(b.redBought, b.blueBought);
+    }
+    std::int32_t operator()(const SsqDanTuoBet& b) const {
+        return TicketsSsqDanTuo(b.bankerBought, b.dragBought, b.blueBought);
+    }
+    std::int32_t operator()(const QlcFuShiBet& b) const { return TicketsQlcFuShi(b.bought); }
+    std::int32_t operator()(const QlcDanTuoBet& b) const {
+        return TicketsQlcDanTuo(b.bankerBought, b.dragBought);
+    }
+};
+
+struct Count {
+    std::optional<PrizeBreakdown> operator()(const SsqFuShiBet& b) const {
+        return CountSsqFuShi(b);
+    }
+    std::optional<PrizeBreakdown> operator()(const SsqDanTuoBet& b) const {
+        return CountSsqDanTuo(b);
+    }
+    std::optional<PrizeBreakdown> operator()(const QlcFuShiBet& b) const {
+        return CountQlcFuShi(b);
+    }
+    std::optional<PrizeBreakdown> operator()(const QlcDanTuoBet& b) const {
+        return CountQlcDanTuo(b);
+    }
+};
+
+struct Fuyun {
+    std::int32_t operator()(const SsqFuShiBet& b) const { return FuyunTicketsSsqFuShi(b); }
+    std::int32_t operator()(const SsqDanTuoBet& b) const { return FuyunTicketsSsqDanTuo(b); }
+    std::int32_t operator()(const QlcFuShiBet&) const { return 0; }
+    std::int32_t operator()(const QlcDanTuoBet&) const { return 0; }
+};
+
+}  // namespace
+
+Game GameOf(const AnyBet& bet) {
+    return bet.index() < 2 ? Game::Ssq : Game::Qlc;
+}
+
+std::span<const PrizeLevel> PrizeTableOf(Game game) {
+    if (game == Game::Ssq) {
+        return SsqPrizeTable;
+    }
+    return QlcPrizeTable;
+}
+
+std::int32_t TicketsOf(const AnyBet& bet) {
+    return std::visit(Tickets{}, bet);
+}
+
+std::optional<PrizeBreakdown> CountBet(const AnyBet& bet) {
+    return std::visit(Count{}, bet);
+}
+
+std::optional<BetRejection> FindRejection(const AnyBet& bet) {
+    return std::visit([](const auto& b) { return FindRejection(b); }, bet);
+}
+
+std::int32_t FuyunTicketsOf(const AnyBet& bet) {
+    return std::visit(Fuyun{}, bet);
+}
+
+}  // namespace kv::engine

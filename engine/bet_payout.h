@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/any_bet.h"
+#include "engine/prize_rules.h"
+
+namespace kv::engine {
+
+// One level of a paid bet: the level as paid (its prize may be the draw's own), the winning
+// tickets and the money, both with the multiple.
+struct LevelPayout {
+    PrizeLevel level;
+    std::int64_t tickets = 0;
+    std::int64_t money = 0;
+};
+
+// A bet paid by a set of rules. Amounts are 64-bit: a multiple and a draw's own top prizes
+// go past what 32 bits hold.
+struct BetPayout {
+    std::int64_t tickets = 0;  // tickets the bet holds, once
+    std::int64_t cost = 0;     // tickets x TicketPrice x multiple
+    std::int32_t multiple = 1;
+    std::vector<LevelPayout> levels;  // level 1 first, then 福运奖 when in force
+    std::int64_t total = 0;
+    std::vector<std::int32_t> referenceLevels;  // floating levels still at the reference figure
+};
+
+// The size and cost of a bet under the rules, without counting it.
+BetPayout SizeBet(const AnyBet& bet, const PrizeRules& rules);
+
+// No payout when the bet is rejected (see FindRejection).
+std::optional<BetPayout> PayBet(const AnyBet& bet, const PrizeRules& rules);
+
+}  // namespace kv::engine
