@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionCase{"qlc-dantuo: one drag, hit, special too", QlcDanTuoBet{6, 0, 1, 1, 1},
                       BetRejection::NoDragForSpecial},
         RejectionCase{"qlc-dantuo: 23 numbers missed", QlcDanTuoBet{6, 1, 19, 1, 0},
-                      BetRejection::TooManyMisses}),
+                      BetRejection::TooManyMisses},
+        RejectionCase{"qlc-dantuo: special among bankers that are all hit",
+                      QlcDanTuoBet{2, 2, 8, 0, 1, true}, BetRejection::NoBankerForSpecial}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(RejectionTest, HitsAtTheLimitAreCounted) {
