@@ -69,6 +69,36 @@ ParsedBet Fail(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
+bool IsHitFlag(const FlagRange& flag) {
+    return flag.name.ends_with("-hit");
+}
+
+// A bet by its real numbers: no count flag may come with them.
+ParsedBet FinishFromNumbers(const BetForm& form, const std::vector<std::optional<int>>& values,
+                            const NumberFlags& numbers, BetCommand& command) {
+    for (std::size_t index = 0; index < form.flags.size(); ++index) {
+        if (values[index]) {
+            const std::string_view numberFlag =
+                numbers.lists.empty() ? "--draw" : numbers.lists.front().first;
+            return Fail("give a bet by its counts or by its numbers, not both: " +
+                        std::string(form.flags[index].name) + " and " + std::string(numberFlag));
+        }
+    }
+    if (command.options.specialInBanker) {
+        return Fail(
+            "--special-in-banker belongs to the counts; the numbers show where the "
+            "special number is");
+    }
+    std::string error;
+    const auto bet = BetFromNumbers(form.name, numbers, command.options.outcomes, error);
+    if (!bet) {
+        return Fail(error);
+    }
+    command.bet = *bet;
+    command.options.fromNumbers = !command.options.outcomes;
+    return {command, {}};
+}
+
 }  // namespace
 
 ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson) {
@@ -90,6 +120,7 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     const std::string_view formName = form->name;
     std::vector<std::optional<int>> values(form->flags.size());
     BetCommand command;
+    NumberFlags numbers;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view word = words[i];
         if (word == "--json") {
@@ -102,6 +133,15 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
                 return Fail(Fill(Tr("{1} given twice"), {word}));
             }
             command.json = true;
+            continue;
+        }
+        std::string optionError;
+        const OptionRead read =
+            ReadBetOption(form->name, words, i, command.options, numbers, optionError);
+        if (read == OptionRead::Failed) {
+            return Fail(optionError);
+        }
+        if (read == OptionRead::Taken) {
             continue;
         }
         std::size_t index = 0;
@@ -130,6 +170,25 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         values[index] = *value;
     }
 
+    if (!numbers.Empty()) {
+        return FinishFromNumbers(*form, values, numbers, command);
+    }
+    if (command.options.outcomes) {
+        for (std::size_t index = 0; index < form->flags.size(); ++index) {
+            if (IsHitFlag(form->flags[index]) && values[index]) {
+                return Fail("--outcomes lists every possible hit; it takes no " +
+                            std::string(form->flags[index].name));
+            }
+            if (IsHitFlag(form->flags[index])) {
+                values[index] = 0;
+            }
+        }
+        if (command.options.specialInBanker) {
+            return Fail(
+                "--outcomes lists the special number among the bankers too; it takes no "
+                "--special-in-banker");
+        }
+    }
     std::vector<int> counts;
     for (std::size_t index = 0; index < form->flags.size(); ++index) {
         if (!values[index]) {
@@ -140,6 +199,13 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         counts.push_back(*values[index]);
     }
     command.bet = form->make(counts);
+    if (command.options.specialInBanker) {
+        auto& bet = std::get<engine::QlcDanTuoBet>(command.bet);
+        if (bet.specialHit != 1) {
+            return Fail("--special-in-banker needs --special-hit 1");
+        }
+        bet.specialInBanker = true;
+    }
     return {command, {}};
 }
 

@@ -6,19 +6,17 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/qlc_dantuo.h"
-#include "engine/qlc_fushi.h"
-#include "engine/ssq_dantuo.h"
-#include "engine/ssq_fushi.h"
+#include "cli/bet_options.h"
+#include "engine/any_bet.h"
 
 namespace kv::calc {
 
-using Bet = std::variant<engine::SsqFuShiBet, engine::SsqDanTuoBet, engine::QlcFuShiBet,
-                         engine::QlcDanTuoBet>;
+using Bet = engine::AnyBet;
 
 struct BetCommand {
     Bet bet;
     bool json = false;
+    BetOptions options;
 };
 
 // Either a bet or the reason the words are not one.
@@ -28,7 +26,9 @@ struct ParsedBet {
 };
 
 // Reads "<form> --flag N ..." in which every flag of the form appears exactly once with a
-// value in the range the form's page offers. "--json" is taken only where allowed.
+// value in the range the form's page offers, or the form's number flags and --draw instead,
+// and the options of BetOptions. With --outcomes the hit flags (or the draw) are left out.
+// "--json" is taken only where allowed.
 ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson);
 
 }  // namespace kv::calc

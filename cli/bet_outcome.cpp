@@ -1,32 +1,23 @@
 #include "cli/bet_outcome.h"
 
 namespace kv::calc {
-namespace {
 
-struct Evaluator {
-    BetOutcome operator()(const engine::SsqFuShiBet& bet) const {
-        return {engine::SummariseBet(engine::TicketsSsqFuShi(bet.redBought, bet.blueBought)),
-                engine::SsqPrizeTable, engine::CountSsqFuShi(bet), engine::FindRejection(bet)};
-    }
-    BetOutcome operator()(const engine::SsqDanTuoBet& bet) const {
-        return {engine::SummariseBet(
-                    engine::TicketsSsqDanTuo(bet.bankerBought, bet.dragBought, bet.blueBought)),
-                engine::SsqPrizeTable, engine::CountSsqDanTuo(bet), engine::FindRejection(bet)};
-    }
-    BetOutcome operator()(const engine::QlcFuShiBet& bet) const {
-        return {engine::SummariseBet(engine::TicketsQlcFuShi(bet.bought)), engine::QlcPrizeTable,
-                engine::CountQlcFuShi(bet), engine::FindRejection(bet)};
-    }
-    BetOutcome operator()(const engine::QlcDanTuoBet& bet) const {
-        return {engine::SummariseBet(engine::TicketsQlcDanTuo(bet.bankerBought, bet.dragBought)),
-                engine::QlcPrizeTable, engine::CountQlcDanTuo(bet), engine::FindRejection(bet)};
-    }
-};
-
-}  // namespace
+BetOutcome Evaluate(const BetCommand& command) {
+    const Bet& bet = command.bet;
+    BetOutcome outcome;
+    outcome.summary = engine::SummariseBet(engine::TicketsOf(bet));
+    outcome.table = engine::PrizeTableOf(engine::GameOf(bet));
+    outcome.breakdown = engine::CountBet(bet);
+    outcome.rejection = engine::FindRejection(bet);
+    outcome.payout = engine::PayBet(bet, command.options.rules)
+                         .value_or(engine::SizeBet(bet, command.options.rules));
+    outcome.options = command.options;
+    outcome.bet = bet;
+    return outcome;
+}
 
 BetOutcome Evaluate(const Bet& bet) {
-    return std::visit(Evaluator{}, bet);
+    return Evaluate(BetCommand{bet, false, {}});
 }
 
 }  // namespace kv::calc

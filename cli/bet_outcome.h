@@ -4,6 +4,7 @@
 #include <span>
 
 #include "cli/bet_command.h"
+#include "engine/bet_payout.h"
 #include "engine/bet_rejection.h"
 #include "engine/prize_breakdown.h"
 #include "engine/prize_table.h"
@@ -16,8 +17,14 @@ struct BetOutcome {
     std::span<const engine::PrizeLevel> table;
     std::optional<engine::PrizeBreakdown> breakdown;
     std::optional<engine::BetRejection> rejection;
+    // The bet as the command's options pay it (only its size when rejected), the options,
+    // and the bet itself, whose hits a bet by numbers shows.
+    engine::BetPayout payout;
+    BetOptions options;
+    Bet bet;
 };
 
 BetOutcome Evaluate(const Bet& bet);
+BetOutcome Evaluate(const BetCommand& command);
 
 }  // namespace kv::calc

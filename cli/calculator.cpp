@@ -10,6 +10,8 @@
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
 #include "cli/failure_text.h"
+#include "cli/odds_text.h"
+#include "cli/paid_text.h"
 #include "cli/result_text.h"
 #include "cli/translation.h"
 
@@ -165,13 +167,20 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     if (!parsed.command) {
         return UsageError(err, parsed.error);
     }
-    const BetOutcome outcome = Evaluate(parsed.command->bet);
+    const BetCommand& command = *parsed.command;
+    const BetOutcome outcome = Evaluate(command);
     errno = 0;
-    out << (parsed.command->json ? JsonResult(outcome) + "\n" : PlainResult(outcome));
+    if (command.options.outcomes) {
+        const engine::BetOdds odds =
+            engine::OddsOf(command.bet, command.options.rules, command.options.afterTax);
+        out << (command.json ? OddsJson(outcome, odds) + "\n" : OddsText(outcome, odds));
+    } else {
+        out << (command.json ? PaidJson(outcome) + "\n" : PaidResult(outcome));
+    }
     if (!out.flush()) {
         return Failure(err, Tr("cannot write the result"));
     }
-    return outcome.breakdown ? kExitResult : kExitRejected;
+    return outcome.breakdown || command.options.outcomes ? kExitResult : kExitRejected;
 }
 
 }  // namespace kv::calc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/any_bet.h"
+#include "engine/prize_rules.h"
+
+namespace kv::calc {
+
+// What a bet command asks beyond its counts: how the bet is paid and what is shown.
+struct BetOptions {
+    engine::PrizeRules rules;
+    bool multipleGiven = false;
+    bool afterTax = false;
+    bool outcomes = false;         // the odds of every outcome instead of one draw's result
+    bool specialInBanker = false;  // QLC banker-drag counts: the special number is a banker
+    bool fromNumbers = false;      // the bet came from real numbers: its hits are shown
+    bool IsPlain() const {
+        return !multipleGiven && !afterTax && !outcomes && !fromNumbers && !rules.fuyun &&
+               rules.drawPrizes.empty();
+    }
+};
+
+// The number flags of a command as typed, in order, and the draw.
+struct NumberFlags {
+    std::vector<std::pair<std::string_view, std::string_view>> lists;  // flag, its list
+    std::optional<std::string_view> draw;
+    bool Empty() const { return lists.empty() && !draw; }
+};
+
+enum class OptionRead { NotAnOption, Taken, Failed };
+
+// Reads words[i] when it is one of these options of `form` (and its value, moving i past
+// it): --multiple, --prize, --after-tax, --outcomes, --fuyun (SSQ), --special-in-banker
+// (QLC banker-drag), the form's number flags and --draw. On Failed, `error` says why.
+OptionRead ReadBetOption(std::string_view form, std::span<const std::string_view> words,
+                         std::size_t& i, BetOptions& options, NumberFlags& numbers,
+                         std::string& error);
+
+// The bet that real numbers make: against the draw the hits they give, or with --outcomes
+// (no draw) only their counts. Empty, with `error`, when they are no ticket of the form.
+std::optional<engine::AnyBet> BetFromNumbers(std::string_view form, const NumberFlags& numbers,
+                                             bool outcomes, std::string& error);
+
+}  // namespace kv::calc

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/any_bet.h"
+
+namespace kv::calc {
+
+// A bet's hits in the style of the prize conditions: 红5+蓝1, 胆2+拖3+蓝0, 基本6+特别1,
+// 胆2+拖4+特别1, the last with (胆码) when the special number is a banker.
+std::string HitsText(const engine::AnyBet& bet);
+
+// {"red":k,"blue":b}, {"banker":k,"drag":k,"blue":b}, {"basic":k,"special":s} or
+// {"banker":k,"drag":k,"special":s,"special_in_banker":bool}.
+void AppendHitsJson(std::string& out, const engine::AnyBet& bet);
+
+}  // namespace kv::calc

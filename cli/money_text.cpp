@@ -1,0 +1,43 @@
+#include "cli/money_text.h"
+
+#include <charconv>
+
+namespace kv::calc {
+
+std::string YuanText(std::int64_t yuan) {
+    return "￥" + std::to_string(yuan) + "元";
+}
+
+std::string FenText(std::int64_t fen) {
+    if (fen % 100 == 0) {
+        return YuanText(fen / 100);
+    }
+    const std::int64_t cents = fen % 100;
+    return "￥" + std::to_string(fen / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents) +
+           "元";
+}
+
+void AppendInteger(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void AppendFenNumber(std::string& out, std::int64_t fen) {
+    AppendInteger(out, fen / 100);
+    std::int64_t cents = fen % 100;
+    if (cents == 0) {
+        return;
+    }
+    out += '.';
+    out += static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0) {
+        out += static_cast<char>('0' + cents % 10);
+    }
+}
+
+void AppendDouble(std::string& out, double value) {
+    char digits[32];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+}  // namespace kv::calc

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kv::calc {
+
+// "￥N元", as FormatMoney writes it, for 64-bit amounts.
+std::string YuanText(std::int64_t yuan);
+// An amount in fen as yuan: "￥N元" when whole, else "￥N.NN元".
+std::string FenText(std::int64_t fen);
+
+void AppendInteger(std::string& out, std::int64_t value);
+// Fen as a JSON number of yuan, exact: 200020 gives 2000.2.
+void AppendFenNumber(std::string& out, std::int64_t fen);
+// The shortest text that reads back as the same double.
+void AppendDouble(std::string& out, double value);
+
+}  // namespace kv::calc
