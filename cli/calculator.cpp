@@ -48,6 +48,19 @@ constexpr const char* kHelp[] = {
         "Full-width digits (０-９) are read as digits.\n"),
 
     MarkForTranslation(
+        "Options of every form:\n"
+        "  --red-numbers LIST, --blue-numbers LIST, --banker-numbers LIST,\n"
+        "  --drag-numbers LIST, --numbers LIST\n"
+        "                   the ticket's real numbers instead of the counts (\"01,5 09\")\n"
+        "  --draw \"R R R R R R + B\" | \"N N N N N N N + S\"   the draw they are checked against\n"
+        "  --multiple N     every ticket bought N times (1-99)\n"
+        "  --prize LEVEL=YUAN   a draw's own prize for level 1 or 2 (QLC also 3)\n"
+        "  --after-tax      adds 个人所得税 (20 percent of a total over 10000) and 税后奖金\n"
+        "  --fuyun          SSQ: pays 福运奖 (3红, 5 yuan) while its special rule is in force\n"
+        "  --special-in-banker  QLC banker-drag counts: the special number is a banker\n"
+        "  --outcomes       bought counts only: every outcome of the draw, its chance and total\n"),
+
+    MarkForTranslation(
         "Examples:\n"
         "  kelvora-calc ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1\n"
         "      8 red and 2 blue numbers bought, 5 red and the blue hit\n"
