@@ -47,8 +47,8 @@ std::string PaidJson(const BetOutcome& outcome) {
     json.reserve(1024);
     if (!outcome.breakdown) {
         json += "{\"rejected\":true,\"reason\":";
-        AppendJsonString(json, outcome.rejection ? engine::DescribeRejection(*outcome.rejection)
-                                                 : std::string_view("impossible hits"));
+        AppendJsonString(json, outcome.rejection ? ReasonText(*outcome.rejection)
+                                                 : std::string("impossible hits"));
         json += ",\"tickets\":";
     } else {
         json += "{\"tickets\":";

@@ -32,14 +32,13 @@ void AppendMoney(std::string& out, std::int32_t amount) {
     out += "元";
 }
 
-// The engine's explanation in the user's language; the catalogue holds its English texts.
+}  // namespace
+
 std::string ReasonText(engine::BetRejection rejection) {
     const std::string english(engine::DescribeRejection(rejection));
     const char* const translated = Tr(english.c_str());
     return translated == english.c_str() ? english : std::string(translated);
 }
-
-}  // namespace
 
 std::string RejectionText(const BetOutcome& outcome) {
     std::string text = "rejected: ";

@@ -24,6 +24,10 @@ void AppendJsonResult(std::string& out, const BetOutcome& outcome);
 
 std::string JsonError(std::string_view message);
 
+// The engine's explanation of a rejection in the user's language; the catalogue holds its
+// English texts.
+std::string ReasonText(engine::BetRejection rejection);
+
 // "rejected: <reason>" for a bet without a breakdown.
 std::string RejectionText(const BetOutcome& outcome);
 
