@@ -71,17 +71,16 @@ function(kelvora_gzip source output)
         VERBATIM)
 endfunction()
 
+# Each program comes with its manual page, packaging/man/<program>.1.
 foreach(program kelvora kelvora-calc)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    else()
-        message(STATUS "${program} is not built: it will not be installed")
-    endif()
-    if(TARGET ${program} AND EXISTS ${KELVORA_PACKAGING_DIR}/man/${program}.1)
         kelvora_gzip(${KELVORA_PACKAGING_DIR}/man/${program}.1 ${program}.1.gz)
         list(APPEND kelvora_packed_docs ${KELVORA_PACKAGING_OUT}/${program}.1.gz)
         install(FILES ${KELVORA_PACKAGING_OUT}/${program}.1.gz
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+        message(STATUS "${program} is not built: it will not be installed")
     endif()
 endforeach()
 
