@@ -3,7 +3,8 @@
 # moved, minimised and closed; the About box may be moved and closed. Neither
 # is offered resizing or maximising, both name one size in their size hints,
 # and a resize, maximise or full-screen request from outside leaves each as
-# it was, drawn as before.
+# it was, drawn as before. Without a window manager, a resize that nothing
+# refuses is undone by the program.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/app/app.sh"
@@ -89,4 +90,27 @@ xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
 status=0
 wait "$E2E_APP_PID" || status=$?
 e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+
+# Without a window manager nothing refuses a resize: the main window puts
+# its own size back.
+e2e_start_display 1280x1024 --no-wm
+e2e_start_app "$APP_PROGRAM"
+APP_WINDOW=$(e2e_wait_window "$E2E_APP_PID" "Kelvora")
+app_client 400 585
+e2e_wait_pixel $PX $PY D7DEE5
+e2e_geometry "$APP_WINDOW"
+place="$WX $WY $WW $WH"
+app_move_away
+shot=$(e2e_screenshot no-wm-before.png)
+e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/no-wm-before-window.png"
+# The server has made the window larger once xdotool has ended.
+xdotool windowsize "$APP_WINDOW" $((APP_WIDTH + 150)) $((APP_HEIGHT + 100))
+e2e_wait_until "no-wm: the window to take its size back ($place)" geometry_is "$APP_WINDOW" "$place"
+no_wm_as_before() {
+    local shot
+    shot=$(e2e_screenshot no-wm-after.png) &&
+        e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/no-wm-after-window.png" &&
+        e2e_same_image "$E2E_ARTIFACTS/no-wm-after-window.png" "$E2E_ARTIFACTS/no-wm-before-window.png"
+}
+e2e_wait_until "no-wm: the window to show as before" no_wm_as_before
 e2e_pass

@@ -147,9 +147,18 @@ void GtkTopLevel::SetBounds(const RECT& bounds) {
     ApplySizeHints(width, height);
     gtk_window_move(GTK_WINDOW(window_), bounds.left, bounds.top);
     gtk_window_resize(GTK_WINDOW(window_), width, height);
-    if (GdkWindow* native = NativeWindow(); native != nullptr && popup_) {
+    GdkWindow* native = NativeWindow();
+    if (native == nullptr) {
+        return;
+    }
+    if (popup_) {
         // A popup has no window manager in between: place it at once.
         gdk_window_move_resize(native, bounds.left, bounds.top, width, height);
+    } else if (mapped_ &&
+               (gdk_window_get_width(native) != width || gdk_window_get_height(native) != height)) {
+        // GTK asks again only for a size it has not asked for before, so a
+        // size the window manager changed behind its back needs asking here.
+        gdk_window_resize(native, width, height);
     }
 }
 
