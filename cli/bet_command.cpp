@@ -80,14 +80,15 @@ ParsedBet FinishFromNumbers(const BetForm& form, const std::vector<std::optional
         if (values[index]) {
             const std::string_view numberFlag =
                 numbers.lists.empty() ? "--draw" : numbers.lists.front().first;
-            return Fail("give a bet by its counts or by its numbers, not both: " +
-                        std::string(form.flags[index].name) + " and " + std::string(numberFlag));
+            return Fail(
+                Fill(Tr("give a bet by its counts or by its numbers, not both: {1} and {2}"),
+                     {form.flags[index].name, numberFlag}));
         }
     }
     if (command.options.specialInBanker) {
         return Fail(
-            "--special-in-banker belongs to the counts; the numbers show where the "
-            "special number is");
+            Tr("--special-in-banker belongs to the counts; the numbers show where the "
+               "special number is"));
     }
     std::string error;
     const auto bet = BetFromNumbers(form.name, numbers, command.options.outcomes, error);
@@ -176,8 +177,8 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     if (command.options.outcomes) {
         for (std::size_t index = 0; index < form->flags.size(); ++index) {
             if (IsHitFlag(form->flags[index]) && values[index]) {
-                return Fail("--outcomes lists every possible hit; it takes no " +
-                            std::string(form->flags[index].name));
+                return Fail(Fill(Tr("--outcomes lists every possible hit; it takes no {1}"),
+                                 {form->flags[index].name}));
             }
             if (IsHitFlag(form->flags[index])) {
                 values[index] = 0;
@@ -185,8 +186,8 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         }
         if (command.options.specialInBanker) {
             return Fail(
-                "--outcomes lists the special number among the bankers too; it takes no "
-                "--special-in-banker");
+                Tr("--outcomes lists the special number among the bankers too; it takes "
+                   "no --special-in-banker"));
         }
     }
     std::vector<int> counts;
@@ -202,7 +203,7 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     if (command.options.specialInBanker) {
         auto& bet = std::get<engine::QlcDanTuoBet>(command.bet);
         if (bet.specialHit != 1) {
-            return Fail("--special-in-banker needs --special-hit 1");
+            return Fail(Tr("--special-in-banker needs --special-hit 1"));
         }
         bet.specialInBanker = true;
     }

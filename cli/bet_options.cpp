@@ -6,6 +6,7 @@
 #include "cli/echo_text.h"
 #include "cli/number_list.h"
 #include "cli/number_text.h"
+#include "cli/translation.h"
 #include "engine/draw_hits.h"
 
 namespace kv::calc {
@@ -55,7 +56,7 @@ bool IsSsq(std::string_view form) {
 
 bool SetOnce(bool& flag, std::string_view name, std::string& error) {
     if (flag) {
-        error = std::string(name) + " given twice";
+        error = Fill(Tr("{1} given twice"), {name});
         return false;
     }
     flag = true;
@@ -70,32 +71,38 @@ OptionRead Failed(std::string& error, std::string message) {
 OptionRead ReadPrize(std::string_view form, std::string_view value, BetOptions& options,
                      std::string& error) {
     const engine::Game game = IsSsq(form) ? engine::Game::Ssq : engine::Game::Qlc;
-    const std::string floating = game == engine::Game::Ssq ? "1 or 2" : "1, 2 or 3";
+    const bool ssq = game == engine::Game::Ssq;
+    const std::string floating = Fill(Tr("{1} or {2}"), {ssq ? "1" : "1, 2", ssq ? "2" : "3"});
     const std::size_t equals = value.find('=');
     const auto level = ReadInteger(value.substr(0, equals));
     const auto yuan =
         equals == std::string_view::npos ? std::nullopt : ReadInteger(value.substr(equals + 1));
     if (!level || !yuan) {
-        return Failed(error, "--prize must be LEVEL=YUAN, as 1=5000000, not " + Quoted(value));
+        return Failed(
+            error, Fill(Tr("--prize must be LEVEL=YUAN, as 1=5000000, not {1}"), {Quoted(value)}));
     }
     if (!engine::IsFloatingLevel(game, *level)) {
         const std::int32_t levels = game == engine::Game::Ssq ? 6 : 7;
-        return Failed(error, *level >= 1 && *level <= levels
-                                 ? "--prize: level " + std::to_string(*level) +
-                                       " has a fixed prize; " + std::string(form) +
-                                       " takes the prize of level " + floating
-                                 : "--prize: " + std::string(form) + " takes the prize of level " +
-                                       floating + ", not " + std::to_string(*level));
+        const std::string number = std::to_string(*level);
+        return Failed(error,
+                      *level >= 1 && *level <= levels
+                          ? Fill(Tr("--prize: level {1} has a fixed prize; {2} takes the prize of "
+                                    "level {3}"),
+                                 {number, form, floating})
+                          : Fill(Tr("--prize: {1} takes the prize of level {2}, not {3}"),
+                                 {form, floating, number}));
     }
     if (*yuan < 1 || *yuan > kMaxPrize) {
-        return Failed(error, "--prize: the prize of level " + std::to_string(*level) +
-                                 " must be an integer from 1 to " + std::to_string(kMaxPrize) +
-                                 " yuan, not " + Quoted(value.substr(equals + 1)));
+        return Failed(error, Fill(Tr("--prize: the prize of level {1} must be an integer from 1 "
+                                     "to {2} yuan, not {3}"),
+                                  {std::to_string(*level), std::to_string(kMaxPrize),
+                                   Quoted(value.substr(equals + 1))}));
     }
     auto& prizes = options.rules.drawPrizes;
     if (std::any_of(prizes.begin(), prizes.end(),
                     [&](const auto& p) { return p.first == *level; })) {
-        return Failed(error, "--prize given twice for level " + std::to_string(*level));
+        return Failed(error,
+                      Fill(Tr("--prize given twice for level {1}"), {std::to_string(*level)}));
     }
     prizes.emplace_back(*level, *yuan);
     return OptionRead::Taken;
@@ -130,17 +137,20 @@ OptionRead ReadBetOption(std::string_view form, std::span<const std::string_view
         return OptionRead::NotAnOption;
     }
     if (i + 1 == words.size()) {
-        return Failed(error, name + " needs a value");
+        return Failed(error, Fill(Tr("{1} needs a value"), {name}));
     }
     const std::string_view value = words[++i];
     if (word == "--multiple") {
         if (options.multipleGiven) {
-            return Failed(error, "--multiple given twice");
+            return Failed(error, Fill(Tr("{1} given twice"), {name}));
         }
         const auto multiple = ReadInteger(value);
         if (!multiple || *multiple < engine::kMinMultiple || *multiple > engine::kMaxMultiple) {
+            const std::string range =
+                Fill(Tr("an integer from {1} to {2}"),
+                     {std::to_string(engine::kMinMultiple), std::to_string(engine::kMaxMultiple)});
             return Failed(error,
-                          "--multiple must be an integer from 1 to 99, not " + Quoted(value));
+                          Fill(Tr("{1} must be {2}, not {3}"), {name, range, Quoted(value)}));
         }
         options.multipleGiven = true;
         options.rules.multiple = *multiple;
@@ -151,14 +161,14 @@ OptionRead ReadBetOption(std::string_view form, std::span<const std::string_view
     }
     if (word == "--draw") {
         if (numbers.draw) {
-            return Failed(error, "--draw given twice");
+            return Failed(error, Fill(Tr("{1} given twice"), {name}));
         }
         numbers.draw = value;
         return OptionRead::Taken;
     }
     for (const auto& [flag, list] : numbers.lists) {
         if (flag == word) {
-            return Failed(error, name + " given twice");
+            return Failed(error, Fill(Tr("{1} given twice"), {name}));
         }
     }
     numbers.lists.emplace_back(word, value);
@@ -173,8 +183,7 @@ std::optional<engine::AnyBet> BetFromNumbers(std::string_view form, const Number
         const auto given = std::find_if(numbers.lists.begin(), numbers.lists.end(),
                                         [&](const auto& l) { return l.first == group.flag; });
         if (given == numbers.lists.end()) {
-            error =
-                std::string(group.flag) + " is missing for " + std::string(form) + " by numbers";
+            error = Fill(Tr("{1} is missing for {2} by numbers"), {group.flag, form});
             return std::nullopt;
         }
         NumberList list = ParseNumberList(given->second, group.lo, group.hi, group.flag);
@@ -184,9 +193,9 @@ std::optional<engine::AnyBet> BetFromNumbers(std::string_view form, const Number
         }
         const auto count = static_cast<std::int32_t>(list.numbers.size());
         if (count < group.fewest || count > group.most) {
-            error = std::string(group.flag) + " holds " + std::to_string(count) +
-                    " numbers; it takes " + std::to_string(group.fewest) + " to " +
-                    std::to_string(group.most);
+            error = Fill(Tr("{1} holds {2} numbers; it takes {3} to {4}"),
+                         {group.flag, std::to_string(count), std::to_string(group.fewest),
+                          std::to_string(group.most)});
             return std::nullopt;
         }
         groups.push_back(std::move(list.numbers));
@@ -195,19 +204,20 @@ std::optional<engine::AnyBet> BetFromNumbers(std::string_view form, const Number
     if (form.ends_with("dantuo")) {
         for (const std::int32_t banker : groups[0]) {
             if (std::find(groups[1].begin(), groups[1].end(), banker) != groups[1].end()) {
-                error = "--banker-numbers and --drag-numbers both hold " + std::to_string(banker);
+                error = Fill(Tr("{1} and {2} both hold {3}"),
+                             {"--banker-numbers", "--drag-numbers", std::to_string(banker)});
                 return std::nullopt;
             }
         }
     }
     if (outcomes) {
         if (numbers.draw) {
-            error = "--outcomes lists every draw; it takes no --draw";
+            error = Tr("--outcomes lists every draw; it takes no --draw");
             return std::nullopt;
         }
     } else if (!numbers.draw) {
-        error = "--draw is missing: the numbers drawn, as \"" +
-                std::string(IsSsq(form) ? "1 2 3 4 5 6 + 7" : "1 2 3 4 5 6 7 + 8") + "\"";
+        error = Fill(Tr("--draw is missing: the numbers drawn, as {1}"),
+                     {IsSsq(form) ? "\"1 2 3 4 5 6 + 7\"" : "\"1 2 3 4 5 6 7 + 8\""});
         return std::nullopt;
     }
 

@@ -4,6 +4,7 @@
 
 #include "cli/echo_text.h"
 #include "cli/number_text.h"
+#include "cli/translation.h"
 
 namespace kv::calc {
 namespace {
@@ -50,13 +51,13 @@ NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t 
         at = end;
         const auto value = ReadInteger(word);
         if (!value || *value < lo || *value > hi) {
-            list.error = name + " takes numbers from " + std::to_string(lo) + " to " +
-                         std::to_string(hi) + ", not " + Quoted(word);
+            list.error = Fill(Tr("{1} takes numbers from {2} to {3}, not {4}"),
+                              {name, std::to_string(lo), std::to_string(hi), Quoted(word)});
             list.numbers.clear();
             return list;
         }
         if (std::find(list.numbers.begin(), list.numbers.end(), *value) != list.numbers.end()) {
-            list.error = name + " holds " + std::to_string(*value) + " twice";
+            list.error = Fill(Tr("{1} holds {2} twice"), {name, std::to_string(*value)});
             list.numbers.clear();
             return list;
         }
@@ -68,22 +69,22 @@ NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t 
 std::optional<engine::SsqDraw> ParseSsqDraw(std::string_view text, std::string& error) {
     std::string_view left, right;
     if (!SplitDraw(text, left, right)) {
-        error = "--draw must be 6 red numbers, '+' and the blue number, as \"1 2 3 4 5 6 + 7\"";
+        error = Tr("--draw must be 6 red numbers, '+' and the blue number, as \"1 2 3 4 5 6 + 7\"");
         return std::nullopt;
     }
     const NumberList reds = ParseNumberList(left, 1, 33, "--draw");
     if (!reds.error.empty()) {
-        error = reds.error + " for its red numbers";
+        error = Fill(Tr("{1} for its red numbers"), {reds.error});
         return std::nullopt;
     }
     const NumberList blue = ParseNumberList(right, 1, 16, "--draw");
     if (!blue.error.empty()) {
-        error = blue.error + " for its blue number";
+        error = Fill(Tr("{1} for its blue number"), {blue.error});
         return std::nullopt;
     }
     if (reds.numbers.size() != 6 || blue.numbers.size() != 1) {
-        error = "--draw has 6 red numbers and 1 blue number, not " +
-                std::to_string(reds.numbers.size()) + " and " + std::to_string(blue.numbers.size());
+        error = Fill(Tr("--draw has 6 red numbers and 1 blue number, not {1} and {2}"),
+                     {std::to_string(reds.numbers.size()), std::to_string(blue.numbers.size())});
         return std::nullopt;
     }
     engine::SsqDraw draw;
@@ -95,30 +96,30 @@ std::optional<engine::SsqDraw> ParseSsqDraw(std::string_view text, std::string& 
 std::optional<engine::QlcDraw> ParseQlcDraw(std::string_view text, std::string& error) {
     std::string_view left, right;
     if (!SplitDraw(text, left, right)) {
-        error =
-            "--draw must be 7 basic numbers, '+' and the special number, as \"1 2 3 4 5 6 7 + 8\"";
+        error = Tr(
+            "--draw must be 7 basic numbers, '+' and the special number, as \"1 2 3 4 5 6 7 + 8\"");
         return std::nullopt;
     }
     const NumberList basics = ParseNumberList(left, 1, 30, "--draw");
     if (!basics.error.empty()) {
-        error = basics.error + " for its basic numbers";
+        error = Fill(Tr("{1} for its basic numbers"), {basics.error});
         return std::nullopt;
     }
     const NumberList special = ParseNumberList(right, 1, 30, "--draw");
     if (!special.error.empty()) {
-        error = special.error + " for its special number";
+        error = Fill(Tr("{1} for its special number"), {special.error});
         return std::nullopt;
     }
     if (basics.numbers.size() != 7 || special.numbers.size() != 1) {
-        error = "--draw has 7 basic numbers and 1 special number, not " +
-                std::to_string(basics.numbers.size()) + " and " +
-                std::to_string(special.numbers.size());
+        error =
+            Fill(Tr("--draw has 7 basic numbers and 1 special number, not {1} and {2}"),
+                 {std::to_string(basics.numbers.size()), std::to_string(special.numbers.size())});
         return std::nullopt;
     }
     if (std::find(basics.numbers.begin(), basics.numbers.end(), special.numbers[0]) !=
         basics.numbers.end()) {
-        error = "--draw holds " + std::to_string(special.numbers[0]) +
-                " as a basic number and as the special number";
+        error = Fill(Tr("--draw holds {1} as a basic number and as the special number"),
+                     {std::to_string(special.numbers[0])});
         return std::nullopt;
     }
     engine::QlcDraw draw;
