@@ -2,16 +2,20 @@
 
 #include <cerrno>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "cli/batch_line.h"
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
 #include "cli/calculator.h"
 #include "cli/csv_text.h"
 #include "cli/failure_text.h"
 #include "cli/line_words.h"
+#include "cli/odds_text.h"
+#include "cli/paid_text.h"
 #include "cli/result_text.h"
 #include "cli/translation.h"
 
@@ -118,19 +122,26 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
                     break;
             }
         } else {
-            const BetOutcome outcome = Evaluate(parsed.command->bet);
-            sawRejected = sawRejected || !outcome.breakdown;
+            const BetCommand& command = *parsed.command;
+            const BetOutcome outcome = Evaluate(command);
+            std::optional<engine::BetOdds> odds;
+            if (command.options.outcomes) {
+                odds = engine::OddsOf(command.bet, command.options.rules, command.options.afterTax);
+            } else {
+                sawRejected = sawRejected || !outcome.breakdown;
+            }
+            const engine::BetOdds* const oddsShown = odds ? &*odds : nullptr;
             switch (options.format) {
                 case BatchFormat::Plain:
-                    AppendPlainResultLine(answer, outcome);
+                    AppendBatchLine(answer, outcome, oddsShown);
                     answer += '\n';
                     break;
                 case BatchFormat::Json:
-                    AppendJsonResult(answer, outcome);
+                    answer += odds ? OddsJson(outcome, *odds) : PaidJson(outcome);
                     answer += '\n';
                     break;
                 case BatchFormat::Csv:
-                    AppendCsvResult(answer, lineNumber, text, outcome);
+                    AppendCsvResult(answer, lineNumber, text, outcome, oddsShown);
                     break;
             }
         }

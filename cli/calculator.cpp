@@ -92,14 +92,18 @@ constexpr const char* kHelp[] = {
 
     MarkForTranslation(
         "--batch reads one bet a line from standard input, written as above without\n"
-        "the program name and without --json, and writes one line per input line in\n"
-        "the same order: the JSON object with --json, otherwise the summary, then\n"
-        "\"<level> <tickets> <money>\" per level and \"预测总奖金 <total>\", separated by\n"
-        "tabs. A line that is not a bet gives {\"error\":\"...\"} or \"error: ...\" and the\n"
-        "run goes on. A byte-order mark at the start and lines starting with # are\n"
-        "skipped. With --csv it writes a header, then one row per bet line: the line\n"
-        "number, the input, tickets, cost, each level's tickets and money (level 7\n"
-        "empty for SSQ), the total, and the error or \"rejected: <reason>\".\n"),
+        "the program name and without --json, with any of the options; a value with\n"
+        "blanks goes in quotes (--draw \"1 2 3 4 5 6 + 7\"). It writes one line per\n"
+        "input line in the same order: the JSON object with --json, otherwise the\n"
+        "summary, then \"<level> <tickets> <money>\" per level and \"预测总奖金 <total>\",\n"
+        "separated by tabs (with --outcomes only the chances and the expected return;\n"
+        "--json gives every outcome). A line that is not a bet gives {\"error\":\"...\"}\n"
+        "or \"error: ...\" and the run goes on. A byte-order mark at the start and lines\n"
+        "starting with # are skipped. With --csv it writes a header, then one row per\n"
+        "bet line: the line number, the input, tickets, cost, multiple, hits, each\n"
+        "level's tickets and money, the total, tax and after tax, the four figures of\n"
+        "--outcomes, and the error or \"rejected: <reason>\"; what a line did not ask\n"
+        "for is left empty.\n"),
 
     MarkForTranslation(
         "Exit status: 0 result, 3 rejected bet, 2 usage error, 1 when reading or\n"

@@ -1,23 +1,19 @@
 #include "cli/csv_text.h"
 
-#include <charconv>
 #include <cstddef>
 
 #include "cli/echo_text.h"
+#include "cli/hits_text.h"
+#include "cli/money_text.h"
 #include "cli/result_text.h"
-#include "engine/bet_rejection.h"
+#include "engine/income_tax.h"
 
 namespace kv::calc {
 namespace {
 
-// SSQ has six levels and QLC seven; one header serves both.
-constexpr int kLevelColumns = 7;
-
-template <typename Integer>
-void AppendNumber(std::string& out, Integer value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+// SSQ has six levels (seven with 福运奖) and QLC seven; one header serves both.
+constexpr std::size_t kLevelColumns = 7;
+constexpr std::size_t kColumns = 2 + 4 + 2 * kLevelColumns + 1 + 2 + 4 + 1;
 
 // A field is quoted only when it holds a separator, a quote or a line end.
 void AppendField(std::string& out, std::string_view text) {
@@ -35,58 +31,114 @@ void AppendField(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendLineAndInput(std::string& out, long lineNumber, std::string_view input) {
-    AppendNumber(out, lineNumber);
-    out += ',';
-    AppendField(out, EchoText(input));
-}
+// Writes a row field by field, so that every row ends with the same number of columns.
+class Row {
+public:
+    Row(std::string& out, long lineNumber, std::string_view input) : out_(out) {
+        AppendInteger(out_, lineNumber);
+        out_ += ',';
+        AppendField(out_, EchoText(input));
+        written_ = 2;
+    }
+    Row& Integer(std::int64_t value) {
+        Next();
+        AppendInteger(out_, value);
+        return *this;
+    }
+    Row& Fen(std::int64_t fen) {
+        Next();
+        AppendFenNumber(out_, fen);
+        return *this;
+    }
+    Row& Double(double value) {
+        Next();
+        AppendDouble(out_, value);
+        return *this;
+    }
+    Row& Text(std::string_view text) {
+        Next();
+        AppendField(out_, text);
+        return *this;
+    }
+    Row& Empty(std::size_t count = 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Next();
+        }
+        return *this;
+    }
+    // The error column, after empty fields up to it.
+    void End(std::string_view error) {
+        Empty(kColumns - 1 - written_);
+        Text(error);
+        out_ += '\n';
+    }
+
+private:
+    void Next() {
+        out_ += ',';
+        ++written_;
+    }
+    std::string& out_;
+    std::size_t written_ = 0;
+};
 
 }  // namespace
 
 void AppendCsvHeader(std::string& out) {
-    out += "line,input,tickets,cost";
-    for (int level = 1; level <= kLevelColumns; ++level) {
+    out += "line,input,tickets,cost,multiple,hits";
+    for (std::size_t level = 1; level <= kLevelColumns; ++level) {
         const std::string name = "level" + std::to_string(level);
         out += ',' + name + "_tickets," + name + "_money";
     }
-    out += ",total,error\n";
+    out +=
+        ",total,tax,after_tax,p_any_prize,p_at_least_cost,expected_return,return_per_yuan,"
+        "error\n";
 }
 
 void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
-                     const BetOutcome& outcome) {
-    AppendLineAndInput(out, lineNumber, input);
-    out += ',';
-    AppendNumber(out, outcome.summary.tickets);
-    out += ',';
-    AppendNumber(out, outcome.summary.cost);
-    if (!outcome.breakdown) {
-        out.append(2 * kLevelColumns + 2, ',');
-        AppendField(out, RejectionText(outcome));
-        out += '\n';
+                     const BetOutcome& outcome, const engine::BetOdds* odds) {
+    const engine::BetPayout& paid = outcome.payout;
+    Row row(out, lineNumber, input);
+    row.Integer(paid.tickets).Integer(paid.cost).Integer(paid.multiple);
+    if (odds != nullptr) {
+        const auto chance = [&](std::int64_t draws) {
+            return static_cast<double>(draws) / static_cast<double>(odds->allDraws);
+        };
+        row.Empty(1 + 2 * kLevelColumns + 3)
+            .Double(chance(odds->prizeDraws))
+            .Double(chance(odds->atLeastCostDraws))
+            .Double(odds->expectedReturn)
+            .Double(odds->returnPerYuan)
+            .End("");
         return;
     }
-    const auto& levels = outcome.breakdown->levels;
+    if (!outcome.breakdown) {
+        row.End(RejectionText(outcome));
+        return;
+    }
+    if (outcome.options.fromNumbers) {
+        row.Text(HitsText(outcome.bet));
+    } else {
+        row.Empty();
+    }
     for (std::size_t i = 0; i < kLevelColumns; ++i) {
-        out += ',';
-        if (i < levels.size()) {
-            AppendNumber(out, levels[i].tickets);
-            out += ',';
-            AppendNumber(out, levels[i].money);
+        if (i < paid.levels.size()) {
+            row.Integer(paid.levels[i].tickets).Integer(paid.levels[i].money);
         } else {
-            out += ',';
+            row.Empty(2);
         }
     }
-    out += ',';
-    AppendNumber(out, outcome.breakdown->total);
-    out += ",\n";
+    row.Integer(paid.total);
+    if (outcome.options.afterTax) {
+        const engine::TaxedWin taxed = engine::TaxWin(paid.total);
+        row.Fen(taxed.taxFen).Fen(taxed.keptFen);
+    }
+    row.End("");
 }
 
 void AppendCsvError(std::string& out, long lineNumber, std::string_view input,
                     std::string_view message) {
-    AppendLineAndInput(out, lineNumber, input);
-    out.append(2 * kLevelColumns + 4, ',');
-    AppendField(out, message);
-    out += '\n';
+    Row(out, lineNumber, input).End(message);
 }
 
 }  // namespace kv::calc

@@ -4,16 +4,20 @@
 #include <string_view>
 
 #include "cli/bet_outcome.h"
+#include "engine/bet_odds.h"
 
 namespace kv::calc {
 
-// line,input,tickets,cost,level1_tickets,level1_money,...,level7_tickets,level7_money,
-// total,error. Every row has every column; a game without a seventh level leaves it empty.
+// line,input,tickets,cost,multiple,hits,level1_tickets,level1_money,...,level7_tickets,
+// level7_money,total,tax,after_tax,p_any_prize,p_at_least_cost,expected_return,
+// return_per_yuan,error. Every row has every column; what a line did not ask for is empty
+// (level 7 for SSQ without 福运奖, hits for a bet by counts, tax without --after-tax).
 void AppendCsvHeader(std::string& out);
 
-// A bet's row; a rejected bet has its size and the reason, and no levels or total.
+// A bet's row as paid. A rejected bet has its size and the reason and no levels or total;
+// a bet with --outcomes (odds given) has its size and the four figures of its odds.
 void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
-                     const BetOutcome& outcome);
+                     const BetOutcome& outcome, const engine::BetOdds* odds);
 
 // The row of a line that is not a bet: only the line, the input and the message.
 void AppendCsvError(std::string& out, long lineNumber, std::string_view input,

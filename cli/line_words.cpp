@@ -9,11 +9,21 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A plain loop: find_first_of searches the set once per character.
+bool HasQuote(std::string_view line) {
+    for (const char c : line) {
+        if (c == '"' || c == '\'') {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LineWords::Split(std::string_view line) {
     words_.clear();
-    if (line.find_first_of("\"'") == std::string_view::npos) {
+    if (!HasQuote(line)) {
         // Most lines: every word is a piece of the line itself.
         std::size_t at = 0;
         while (at < line.size()) {

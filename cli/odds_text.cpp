@@ -35,11 +35,17 @@ std::string OddsText(const BetOutcome& outcome, const engine::BetOdds& odds) {
                 OneInText(row.draws, odds) + '\t' + YuanText(row.payout.total);
         text += taxed ? '\t' + FenText(row.taxed.keptFen) + '\n' : std::string("\n");
     }
-    text += "中奖概率\t" + Printed("%.6g", Chance(odds.prizeDraws, odds)) + '\n';
-    text += "回本概率\t" + Printed("%.6g", Chance(odds.atLeastCostDraws, odds)) + '\n';
-    text += "期望奖金\t" + Printed("￥%.2f元", odds.expectedReturn) + '\n';
-    text += "每元期望奖金\t" + Printed("%.4f", odds.returnPerYuan) + '\n';
+    for (const OddsFigure& figure : OddsFigures(odds)) {
+        text += std::string(figure.name) + '\t' + figure.text + '\n';
+    }
     return text;
+}
+
+std::vector<OddsFigure> OddsFigures(const engine::BetOdds& odds) {
+    return {{"中奖概率", Printed("%.6g", Chance(odds.prizeDraws, odds))},
+            {"回本概率", Printed("%.6g", Chance(odds.atLeastCostDraws, odds))},
+            {"期望奖金", Printed("￥%.2f元", odds.expectedReturn)},
+            {"每元期望奖金", Printed("%.4f", odds.returnPerYuan)}};
 }
 
 std::string OddsJson(const BetOutcome& outcome, const engine::BetOdds& odds) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/bet_outcome.h"
 #include "engine/bet_odds.h"
@@ -15,5 +17,12 @@ std::string OddsText(const BetOutcome& outcome, const engine::BetOdds& odds);
 // {"tickets":T,"cost":C,"outcomes":[{"hits":{...},"probability":p,"one_in":n,"total":X},...],
 //  "p_any_prize":...,"p_at_least_cost":...,"expected_return":E,"return_per_yuan":R}
 std::string OddsJson(const BetOutcome& outcome, const engine::BetOdds& odds);
+
+// The four figures that close the table, named and written as OddsText writes them.
+struct OddsFigure {
+    std::string_view name;
+    std::string text;
+};
+std::vector<OddsFigure> OddsFigures(const engine::BetOdds& odds);
 
 }  // namespace kv::calc

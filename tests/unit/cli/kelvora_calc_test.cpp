@@ -363,9 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"--batch --json", "", nullptr, "/", "cannot read the bets: Is a directory"}));
 
 const char* const kCsvHeader =
-    "line,input,tickets,cost,level1_tickets,level1_money,level2_tickets,level2_money,"
-    "level3_tickets,level3_money,level4_tickets,level4_money,level5_tickets,level5_money,"
-    "level6_tickets,level6_money,level7_tickets,level7_money,total,error";
+    "line,input,tickets,cost,multiple,hits,level1_tickets,level1_money,level2_tickets,"
+    "level2_money,level3_tickets,level3_money,level4_tickets,level4_money,level5_tickets,"
+    "level5_money,level6_tickets,level6_money,level7_tickets,level7_money,total,tax,after_tax,"
+    "p_any_prize,p_at_least_cost,expected_return,return_per_yuan,error";
 
 // A byte-order mark and comment lines are skipped but still counted, so that every row
 // names the line of the file it answers.
@@ -384,19 +385,19 @@ TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
     ASSERT_EQ(lines.size(), 6u) << run.out;
     EXPECT_EQ(lines[0], kCsvHeader);
     EXPECT_EQ(lines[1],
-              "2,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1,56,112,"
-              "0,0,0,0,3,9000,18,3600,25,250,0,0,,,12850,");
+              "2,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1,56,112,1,,"
+              "0,0,0,0,3,9000,18,3600,25,250,0,0,,,12850,,,,,,,");
     EXPECT_EQ(lines[2],
-              "4,qlc-fushi --bought 9 --basic-hit 5 --special-hit 1,36,72,"
-              "0,0,0,0,0,0,3,600,3,150,15,150,5,25,925,");
-    EXPECT_EQ(
-        lines[3],
-        "5,\"foo, \"\"bar\"\"\",,,,,,,,,,,,,,,,,,"
-        "\"unknown bet form 'foo,'; expected ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo\"");
-    EXPECT_EQ(lines[4], "6,,,,,,,,,,,,,,,,,,,empty line: expected a bet");
+              "4,qlc-fushi --bought 9 --basic-hit 5 --special-hit 1,36,72,1,,"
+              "0,0,0,0,0,0,3,600,3,150,15,150,5,25,925,,,,,,,");
+    EXPECT_EQ(lines[3], "5,\"foo, \"\"bar\"\"\"" + std::string(26, ',') +
+                            "\"unknown bet form 'foo,'; expected ssq-fushi, ssq-dantuo, "
+                            "qlc-fushi or qlc-dantuo\"");
+    EXPECT_EQ(lines[4], "6," + std::string(26, ',') + "empty line: expected a bet");
     EXPECT_EQ(lines[5],
               "7,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1,"
-              "4,8,,,,,,,,,,,,,,,,rejected: more hits in all than numbers drawn");
+              "4,8,1" +
+                  std::string(23, ',') + "rejected: more hits in all than numbers drawn");
 }
 
 TEST(BatchTest, CsvEchoesTheInputSafely) {
@@ -419,6 +420,82 @@ TEST(BatchTest, QuotedWordsKeepTheirBlanks) {
     EXPECT_EQ(lines[1].rfind("共120注,￥240元\t", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2], "error: --bought must be an integer from 7 to 20, not ' 7'");
     EXPECT_EQ(lines[3], "error: a quote is not closed");
+}
+
+// A batch line takes every option of the command line: its JSON line is the command's answer.
+class BatchOptionTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BatchOptionTest, JsonLineIsTheCommandsAnswer) {
+    const std::string bet = GetParam();
+    const CalcRun single = RunCalc(bet + " --json");
+    const CalcRun batch = RunCalc("--batch --json", bet + "\n");
+    EXPECT_EQ(batch.out, single.out);
+    EXPECT_EQ(batch.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BatchOptionTest,
+    ::testing::Values(
+        "ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1 --multiple 5 --after-tax",
+        "ssq-fushi --red-numbers 01,02,03,04,05,06,07,08 --blue-numbers 1,2 --draw "
+        "1,2,3,4,5,9+2 --fuyun",
+        "qlc-dantuo --banker-numbers 1,2 --drag-numbers 3,4,5,6,7,8,9,10 --draw "
+        "1,2,3,4,5,6,7+8 --prize 1=5000000",
+        "qlc-dantuo --banker 2 --banker-hit 2 --drag 8 --drag-hit 4 --special-hit 1 "
+        "--special-in-banker",
+        "ssq-dantuo --banker 2 --drag 6 --blue 1 --outcomes --multiple 2",
+        "qlc-fushi --bought 8 --outcomes --after-tax"));
+
+TEST(BatchTest, OptionsOnPlainLinesAndCsvRows) {
+    const char* const input =
+        "ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1 --multiple 5 --after-tax\n"
+        "ssq-fushi --red-numbers \"01 02 03 04 05 06 07 08\" --blue-numbers 1,2 "
+        "--draw \"1 2 3 4 5 9 + 2\" --fuyun\n"
+        "qlc-fushi --bought 8 --outcomes\n"
+        "ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1 "
+        "--multiple 2\n";
+    const auto plain = Lines(RunCalc("--batch", input).out);
+    ASSERT_EQ(plain.size(), 4u);
+    EXPECT_EQ(plain[0],
+              "共56注,5倍,￥560元\t一等奖 0注 ￥0元\t二等奖 0注 ￥0元\t三等奖 15注 ￥45000元\t"
+              "四等奖 90注 ￥18000元\t五等奖 125注 ￥1250元\t六等奖 0注 ￥0元\t"
+              "预测总奖金 ￥64250元\t个人所得税 ￥12850元\t税后奖金 ￥51400元");
+    EXPECT_EQ(
+        plain[1],
+        "共56注,￥112元\t命中 红5+蓝1\t一等奖 0注 ￥0元\t二等奖 0注 ￥0元\t三等奖 3注 ￥9000元\t"
+        "四等奖 18注 ￥3600元\t五等奖 25注 ￥250元\t六等奖 0注 ￥0元\t福运奖 10注 ￥50元\t"
+        "预测总奖金 ￥12900元");
+    EXPECT_EQ(plain[2],
+              "共8注,￥16元\t中奖概率 0.0596129\t回本概率 0.0596129\t期望奖金 ￥10.32元\t"
+              "每元期望奖金 0.6449");
+    EXPECT_EQ(plain[3], "共4注,2倍,￥16元\trejected: more hits in all than numbers drawn");
+
+    const auto csv = Lines(RunCalc("--batch --csv", input).out);
+    ASSERT_EQ(csv.size(), 5u);
+    EXPECT_EQ(csv[1],
+              "1,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1 --multiple 5 --after-tax,"
+              "56,560,5,,0,0,0,0,15,45000,90,18000,125,1250,0,0,,,64250,12850,51400,,,,,");
+    EXPECT_EQ(csv[2],
+              "2,\"ssq-fushi --red-numbers \"\"01 02 03 04 05 06 07 08\"\" --blue-numbers 1,2 "
+              "--draw \"\"1 2 3 4 5 9 + 2\"\" --fuyun\",56,112,1,红5+蓝1,"
+              "0,0,0,0,3,9000,18,3600,25,250,0,0,10,50,12900,,,,,,,");
+    EXPECT_EQ(
+        csv[3].rfind("3,qlc-fushi --bought 8 --outcomes,8,16,1,,,,,,,,,,,,,,,,,,,0.0596129", 0), 0u)
+        << csv[3];
+    EXPECT_EQ(csv[4],
+              "4,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1 "
+              "--multiple 2,4,16,2,,,,,,,,,,,,,,,,,,,,,,,rejected: more hits in all than numbers "
+              "drawn");
+    // Every row has every column.
+    for (const std::string& row : csv) {
+        std::size_t commas = 0;
+        bool quoted = false;
+        for (const char c : row) {
+            quoted = c == '"' ? !quoted : quoted;
+            commas += !quoted && c == ',';
+        }
+        EXPECT_EQ(commas, 27u) << row;
+    }
 }
 
 TEST(BatchTest, ByteOrderMarkAndCommentsAreSkippedInEveryFormat) {
