@@ -616,6 +616,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "", nullptr, R"({"rejected":true,"reason":"胆码命中数多于所买胆码数",)",
                         ""},
         TranslationCase{"--batch", "x\n\n", nullptr, "error: 未知的投注方式 'x'；", ""},
+        TranslationCase{
+            "ssq-fushi --red-numbers 1,2,3,4,5,6,40 --blue-numbers 1 --draw 1,2,3,4,5,6+1", "",
+            nullptr, "", "kelvora-calc: --red-numbers 的号码应在 1 到 33 之间，而不是 '40'\n"},
+        TranslationCase{"--batch --json", "qlc-fushi --bought 7 --outcomes --multiple 100\n",
+                        nullptr,
+                        "{\"error\":\"--multiple 必须是 1 到 99 之间的整数，而不是 '100'\"}\n", ""},
         TranslationCase{"--batch --csv", "x\n", "/dev/full", "", "kelvora-calc: 无法写出结果: "}));
 
 TEST(TranslationTest, ResultsAndDefaultsStayAsTheyWere) {
