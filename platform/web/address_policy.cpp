@@ -35,7 +35,16 @@ std::string SchemeOf(std::string_view address) {
 
 bool ViewMayOpen(std::string_view address) {
     const std::string scheme = SchemeOf(address);
-    return !scheme.empty() && scheme != "file";
+    if (scheme == "http" || scheme == "https") {
+        return true;
+    }
+    // The empty document, and a frame's inline one, hold only what the page
+    // itself wrote.
+    if (scheme == "about") {
+        const std::string_view what = address.substr(scheme.size() + 1);
+        return what == "blank" || what == "srcdoc";
+    }
+    return false;
 }
 
 bool DesktopMayOpen(std::string_view address) {

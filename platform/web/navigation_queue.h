@@ -20,6 +20,9 @@ public:
     std::optional<std::string> Settled();
     // A load has been handed out and not yet settled.
     bool Busy() const { return busy_; }
+    // Another address waits for the current load: that load is not the last
+    // one asked for.
+    bool Waiting() const { return waiting_.has_value(); }
 
 private:
     bool busy_ = false;

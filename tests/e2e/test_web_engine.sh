@@ -1,7 +1,8 @@
 # The browser engine's native views in a GTK host window, below the layer:
-# each strip shows on its first committed navigation at its place and size,
-# with its page cut off and no scroll bar; every address asked for reaches the
-# server; a failed load shows nothing; keys go to a view the user clicked
+# each strip shows once its own page (the last address asked for) has been
+# committed, at its place and size, with its page cut off and no scroll bar;
+# every address asked for reaches the server; the page processes run in
+# WebKit's sandbox; a failed load shows nothing; keys go to a view the user clicked
 # into, and back to the layer after a click on its own surface; the views
 # follow moves and hides; and WebKit's processes end with the program.
 source "$(dirname "$0")/lib.sh"
@@ -43,20 +44,20 @@ e2e_start_app "$probe" "$WEB_BASE"
 win=$(e2e_wait_window "$E2E_APP_PID" "Web Probe")
 e2e_geometry "$win"
 e2e_wait_output "commit bottom $WEB_BASE/qqqun.html"
-e2e_wait_until "the upper view's second page" has_commits top 2
+e2e_wait_output "commit top $WEB_BASE/tool_pc.html"
 e2e_wait_until "four requests" web_has_requests 4
 
-# Each view fetched both of its addresses, the lower one ending on its own page.
+# Each view fetched both of its addresses, and showed only the last one it
+# asked for: the lower one its own page.
 e2e_expect "tool_pc.html asked for three times: $(web_requests | tr '\n' ' ')" \
     [ "$(web_requests | grep -cx /tool_pc.html)" = 3 ]
 e2e_expect "qqqun.html asked for once" [ "$(web_requests | grep -cx /qqqun.html)" = 1 ]
 e2e_expect "a tool_pc.html before qqqun.html" [ "$(web_requests | head -n 1)" = /tool_pc.html ]
-e2e_expect "the upper view committed tool_pc.html twice" \
-    [ "$(commits_of top)" = \
-      "$WEB_BASE/tool_pc.html $WEB_BASE/tool_pc.html " ]
-e2e_expect "the lower view committed tool_pc.html, then qqqun.html" \
-    [ "$(commits_of bottom)" = \
-      "$WEB_BASE/tool_pc.html $WEB_BASE/qqqun.html " ]
+e2e_expect "the upper view reported tool_pc.html once: $(commits_of top)" \
+    [ "$(commits_of top)" = "$WEB_BASE/tool_pc.html " ]
+e2e_expect "the lower view reported only qqqun.html: $(commits_of bottom)" \
+    [ "$(commits_of bottom)" = "$WEB_BASE/qqqun.html " ]
+e2e_expect "the page processes run in the sandbox" web_sandboxed "$E2E_APP_PID"
 
 # The pages' colours fill the strips to their edges: cut off, no scroll bar.
 top_x=$((WX + 295)) top_y=$((WY + 8))
@@ -77,14 +78,14 @@ e2e_expect "no scroll bar along the right or bottom edges (${px[*]})" \
 # A link that stays in the strip loads there and the strip stays; a link
 # that asks for a new window goes to the desktop's browser instead.
 xdotool mousemove $((top_x + 40)) $((top_y + 40)) click 1
-e2e_wait_until "the upper view's link" has_commits top 3
-e2e_expect "the link's page came in" [ "$(commits_of top | cut -d' ' -f3)" = "$WEB_BASE/qqqun.html" ]
+e2e_wait_until "the upper view's link" has_commits top 2
+e2e_expect "the link's page came in" [ "$(commits_of top | cut -d' ' -f2)" = "$WEB_BASE/qqqun.html" ]
 e2e_wait_pixel $((top_x + 467)) $((top_y + 59)) F2A33A
 xdotool mousemove $((bottom_x + 390)) $((bottom_y + 10)) click 1
 e2e_wait_until "the desktop's browser to be asked" [ -s "$browser_log" ]
 e2e_wait_until "the browser's address" grep -qx "$WEB_BASE/qqqun.html" "$browser_log"
 e2e_expect "no other window opened" [ "$(e2e_app_windows "$E2E_APP_PID" | wc -l)" = 1 ]
-e2e_expect "the lower strip kept its page" [ "$(grep -c '^commit bottom' "$E2E_APP_LOG")" = 2 ]
+e2e_expect "the lower strip kept its page" [ "$(grep -c '^commit bottom' "$E2E_APP_LOG")" = 1 ]
 
 # The keys the layer got, on one line.
 layer_keys() { sed -n 's/^key //p' "$E2E_APP_LOG" | tr '\n' ' '; }

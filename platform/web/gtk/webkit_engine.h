@@ -1,10 +1,12 @@
 // The browser engine on WebKitGTK 4.1. Nothing of WebKit is started until the
-// first view is realised: one web context (ephemeral, so nothing is written
-// to disk) and one set of settings serve every view and go with the last one.
+// first view is realised: one web context and one set of settings serve every
+// view and go with the last one (webkit_confinement.h says what they allow).
 #pragma once
 
 #include <webkit2/webkit2.h>
 
+#include "platform/web/gtk/page_process_watch.h"
+#include "platform/web/new_window_gate.h"
 #include "platform/web/web_engine.h"
 
 namespace kv::web::gtk {
@@ -15,16 +17,21 @@ public:
     std::unique_ptr<NativeView> CreateView(void* nativeContainer, const ViewLook& look,
                                            NativeViewEvents& events) override;
 
-    // For the views: the shared context and settings, made on first use.
+    // For the views: the shared context and settings, made on first use. The
+    // context is null when pages cannot be shown safely here.
     WebKitWebContext* Context();
     WebKitSettings* Settings();
     void ViewRealised();
     void ViewGone();
+    // One gate for every view's new windows.
+    NewWindowGate& NewWindows() { return newWindows_; }
 
 private:
     WebKitWebContext* context_ = nullptr;
     WebKitSettings* settings_ = nullptr;
     int liveViews_ = 0;
+    NewWindowGate newWindows_;
+    PageProcessWatch pageProcesses_;  // while a view lives
 };
 
 }  // namespace kv::web::gtk

@@ -5,6 +5,7 @@
 
 #include "platform/shell/open_address.h"
 #include "platform/web/address_policy.h"
+#include "platform/web/gtk/webkit_confinement.h"
 #include "platform/web/gtk/webkit_engine.h"
 
 namespace kv::web::gtk {
@@ -13,6 +14,10 @@ namespace {
 WebKitView* Self(gpointer data) {
     return static_cast<WebKitView*>(data);
 }
+
+// A load that has not been committed by then has failed: a server that
+// accepts and never answers must not hold the view's next load for ever.
+constexpr guint kLoadTimeoutMs = 10000;
 
 // Without scroll bars the document is cut off at the view's edges and the
 // reader cannot scroll it either. As a user sheet it outranks the page's own.
@@ -34,6 +39,8 @@ WebKitView::~WebKitView() {
     if (idleSource_ != 0) {
         g_source_remove(idleSource_);
     }
+    StopTimer(timeoutSource_);
+    StopTimer(failSource_);
     if (container_ != nullptr) {
         if (drawnHandler_ != 0) {
             g_signal_handler_disconnect(container_, drawnHandler_);
@@ -43,6 +50,9 @@ WebKitView::~WebKitView() {
     }
     if (web_ != nullptr) {
         g_signal_handlers_disconnect_by_data(web_, this);
+        // The page process ends now, even when its page is busy in a script
+        // or waits on a dialog, rather than when it next looks at its input.
+        webkit_web_view_terminate_web_process(web_);
     }
     if (outer_ != nullptr) {
         gtk_widget_destroy(outer_);
@@ -82,6 +92,10 @@ void WebKitView::Realise() {
     if (container_ == nullptr || web_ != nullptr) {
         return;
     }
+    WebKitWebContext* context = engine_.Context();
+    if (context == nullptr) {
+        return;  // pages cannot be shown here: the view stays empty and hidden
+    }
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     if (!look_.scrollBars) {
         WebKitUserStyleSheet* sheet =
@@ -91,7 +105,7 @@ void WebKitView::Realise() {
         webkit_user_style_sheet_unref(sheet);
     }
     GtkWidget* web =
-        GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine_.Context(), "settings",
+        GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
                                 engine_.Settings(), "user-content-manager", content, nullptr));
     g_object_unref(content);
     web_ = WEBKIT_WEB_VIEW(web);
@@ -99,6 +113,11 @@ void WebKitView::Realise() {
     g_signal_connect(web, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
     g_signal_connect(web, "create", G_CALLBACK(OnCreate), this);
+    g_signal_connect(web, "authenticate", G_CALLBACK(OnAuthenticate), this);
+    g_signal_connect(web, "web-process-terminated", G_CALLBACK(OnProcessGone), this);
+    g_signal_connect(web, "button-press-event", G_CALLBACK(OnUserInput), this);
+    g_signal_connect(web, "key-press-event", G_CALLBACK(OnUserInput), this);
+    ConfineView(web_);
     gtk_widget_show(web);
 
     if (look_.border) {
@@ -112,7 +131,7 @@ void WebKitView::Realise() {
     engine_.ViewRealised();
     gtk_fixed_put(container_, outer_, bounds_.left, bounds_.top);
     ApplyBounds();
-    gtk_widget_set_visible(outer_, visible_);
+    SetVisible(visible_);
 
     if (firstLoad_) {
         Load(*std::exchange(firstLoad_, std::nullopt));
@@ -137,7 +156,7 @@ void WebKitView::ApplyBounds() {
 void WebKitView::SetVisible(bool visible) {
     visible_ = visible;
     if (outer_ != nullptr) {
-        gtk_widget_set_visible(outer_, visible);
+        gtk_widget_set_visible(outer_, visible_ && !processGone_);
     }
 }
 
@@ -157,13 +176,42 @@ void WebKitView::Load(const std::string& address) {
     }
     awaitingStart_ = true;
     provisional_ = false;
+    loading_ = address;
+    StopTimer(timeoutSource_);
+    timeoutSource_ = g_timeout_add(kLoadTimeoutMs, OnLoadTimeout, this);
     webkit_web_view_load_uri(web_, address.c_str());
 }
 
+bool WebKitView::LoadPending() const {
+    return awaitingStart_ || provisional_;
+}
+
 void WebKitView::Settle() {
+    awaitingStart_ = false;
     provisional_ = false;
+    StopTimer(timeoutSource_);
+    StopTimer(failSource_);
     if (std::optional<std::string> next = queue_.Settled()) {
         Load(*next);
+    }
+}
+
+void WebKitView::Fail() {
+    if (!LoadPending()) {
+        return;
+    }
+    // Whatever WebKit still reports of this load is no longer ours.
+    awaitingStart_ = false;
+    provisional_ = false;
+    webkit_web_view_stop_loading(web_);
+    events_.OnNavigationFailed(loading_);
+    Settle();
+}
+
+void WebKitView::StopTimer(guint& source) {
+    if (source != 0) {
+        g_source_remove(source);
+        source = 0;
     }
 }
 
@@ -187,9 +235,19 @@ void WebKitView::OnLoadChanged(WebKitWebView* web, WebKitLoadEvent event, gpoint
             const char* uri = webkit_web_view_get_uri(web);
             const std::string address = uri != nullptr ? uri : "";
             const bool ours = self->provisional_;
-            // The page may have gone anywhere since (links inside the view):
-            // every committed navigation is reported.
-            self->events_.OnNavigationCommitted(address);
+            // A load that another address waits on is not the view's own
+            // page: the view shows nothing of it. Once its own page is in,
+            // the page may go anywhere (links inside the view), and every
+            // committed navigation is reported.
+            if (ours && !self->queue_.Waiting()) {
+                self->ownPageIn_ = true;
+            }
+            if (self->ownPageIn_) {
+                // A page in a new process: whatever the last one did, this
+                // one is there to be shown.
+                self->processGone_ = false;
+                self->events_.OnNavigationCommitted(address);
+            }
             if (ours) {
                 self->Settle();
             }
@@ -200,18 +258,63 @@ void WebKitView::OnLoadChanged(WebKitWebView* web, WebKitLoadEvent event, gpoint
     }
 }
 
-gboolean WebKitView::OnLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar* uri, GError*,
+gboolean WebKitView::OnLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar*, GError*,
                                   gpointer data) {
     WebKitView* self = Self(data);
-    if (!self->awaitingStart_ && self->provisional_ && event == WEBKIT_LOAD_STARTED) {
-        self->events_.OnNavigationFailed(uri != nullptr ? uri : "");
-        self->Settle();
+    // Failed before it was committed, redirected or not.
+    if (!self->awaitingStart_ && self->provisional_ && event != WEBKIT_LOAD_COMMITTED &&
+        event != WEBKIT_LOAD_FINISHED) {
+        self->Fail();
     }
     return TRUE;  // no error page: the view keeps what it showed, or stays hidden
 }
 
+gboolean WebKitView::OnLoadTimeout(gpointer data) {
+    WebKitView* self = Self(data);
+    self->timeoutSource_ = 0;
+    self->Fail();
+    return G_SOURCE_REMOVE;
+}
+
+void WebKitView::FailSoon() {
+    if (LoadPending() && failSource_ == 0) {
+        failSource_ = g_idle_add(OnFailSoon, this);
+    }
+}
+
+gboolean WebKitView::OnFailSoon(gpointer data) {
+    WebKitView* self = Self(data);
+    self->failSource_ = 0;
+    self->Fail();
+    return G_SOURCE_REMOVE;
+}
+
+gboolean WebKitView::OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request,
+                                    gpointer data) {
+    // No page asks the user for a password; a load that wants one has failed.
+    webkit_authentication_request_cancel(request);
+    WebKitView* self = Self(data);
+    self->FailSoon();
+    return TRUE;
+}
+
+void WebKitView::OnProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+    // The page process crashed or outgrew its memory: its page is gone, and
+    // the view hides until a page commits again.
+    WebKitView* self = Self(data);
+    self->processGone_ = true;
+    self->SetVisible(self->visible_);
+    self->FailSoon();
+}
+
+gboolean WebKitView::OnUserInput(GtkWidget*, GdkEvent*, gpointer data) {
+    Self(data)->engine_.NewWindows().UserGesture();
+    return FALSE;
+}
+
 gboolean WebKitView::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                    WebKitPolicyDecisionType type, gpointer) {
+                                    WebKitPolicyDecisionType type, gpointer data) {
+    WebKitView* self = Self(data);
     switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
         case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: {
@@ -220,8 +323,14 @@ gboolean WebKitView::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decisi
                     WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             const char* uri =
                 webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-            if (uri == nullptr || !ViewMayOpen(uri)) {
+            const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+            if (uri == nullptr || !(newWindow ? DesktopMayOpen(uri) : ViewMayOpen(uri))) {
                 webkit_policy_decision_ignore(decision);
+                // A redirect of the load away from the web ends that load,
+                // once WebKit is out of this call.
+                if (!newWindow && webkit_navigation_action_is_redirect(action)) {
+                    self->FailSoon();
+                }
                 return TRUE;
             }
             return FALSE;
@@ -239,10 +348,13 @@ gboolean WebKitView::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decisi
     }
 }
 
-GtkWidget* WebKitView::OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
-    // A page that asks for a new window gets the desktop's browser instead.
+GtkWidget* WebKitView::OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+    // A page that asks for a new window gets the desktop's browser instead,
+    // once for a click or key of the user's, and only a few times a minute.
+    WebKitView* self = Self(data);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri != nullptr && DesktopMayOpen(uri)) {
+    if (uri != nullptr && DesktopMayOpen(uri) && webkit_navigation_action_is_user_gesture(action) &&
+        self->engine_.NewWindows().MayOpen(NewWindowGate::Clock::now())) {
         kv::shell::OpenAddress(uri);
     }
     return nullptr;

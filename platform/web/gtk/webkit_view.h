@@ -39,11 +39,24 @@ private:
     static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
     static GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer self);
+    static gboolean OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request,
+                                   gpointer self);
+    static void OnProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
+    static gboolean OnUserInput(GtkWidget*, GdkEvent*, gpointer self);
+    static gboolean OnLoadTimeout(gpointer self);
+    static gboolean OnFailSoon(gpointer self);
 
     void ScheduleRealise();
     void Realise();
     void Load(const std::string& address);
+    // The current load is over (committed or failed): on to the next.
     void Settle();
+    // The current load has failed, whatever WebKit says of it later.
+    void Fail();
+    // The same, once WebKit is out of the call that said so.
+    void FailSoon();
+    bool LoadPending() const;
+    static void StopTimer(guint& source);
     void ApplyBounds();
 
     WebKitEngine& engine_;
@@ -64,6 +77,11 @@ private:
     // whatever it reports meanwhile belongs to the load before.
     bool awaitingStart_ = false;
     bool provisional_ = false;  // started, neither committed nor failed yet
+    std::string loading_;       // the address of the current load
+    guint timeoutSource_ = 0;   // fails the current load when it takes too long
+    guint failSource_ = 0;      // fails it once WebKit's call is over
+    bool ownPageIn_ = false;    // the last address asked for has been committed
+    bool processGone_ = false;  // the page process ended under the view
 };
 
 }  // namespace kv::web::gtk

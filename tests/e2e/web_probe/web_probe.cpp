@@ -1,7 +1,8 @@
 // Two native web views on the GTK host alone, placed and driven the way the
 // main window drives its strips: an upper one of 468 x 60 at (295, 8) and a
 // lower one of 760 x 20 at (22, height - 24), each asked for tool_pc.html and
-// then its own page, each shown on its first committed navigation. A third,
+// then its own page, each shown on the first committed navigation it reports
+// (the engine reports none before the view's own page is in). A third,
 // 320 x 40 at (40, 200), shows typing.html once asked for, to be typed into.
 // It logs "commit <view> <address>" and "failed <view> <address>" on
 // standard output, "key <text>" for each key press the layer gets, and acts

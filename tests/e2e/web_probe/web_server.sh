@@ -33,20 +33,50 @@ web_requests() {
 
 web_request_count() { web_requests | wc -l; }
 
-# web_child_processes PID: WebKit's helper processes started by PID.
+# web_child_processes PID: WebKit's helper processes started by PID, and the
+# sandbox (bubblewrap and the bus proxy) it starts them in.
 web_child_processes() {
     local pid
     for pid in $(pgrep -P "$1" 2>/dev/null); do
         case "$(readlink "/proc/$pid/exe" 2>/dev/null)" in
-            *WebKitWebProcess | *WebKitNetworkProcess) echo "$pid" ;;
+            *WebKitWebProcess | *WebKitNetworkProcess | */bwrap | */xdg-dbus-proxy)
+                echo "$pid"
+                web_child_processes "$pid"
+                ;;
         esac
     done
 }
 
-web_all_gone() {
+# web_page_processes PID: the page processes among them.
+web_page_processes() {
     local pid
+    for pid in $(web_child_processes "$1"); do
+        case "$(readlink "/proc/$pid/exe" 2>/dev/null)" in
+            *WebKitWebProcess) echo "$pid" ;;
+        esac
+    done
+}
+
+# web_sandboxed PID: every page process of PID runs inside bubblewrap.
+web_sandboxed() {
+    local pid parent
+    for pid in $(web_page_processes "$1"); do
+        parent=$(ps -o ppid= -p "$pid" | tr -d ' ')
+        case "$(readlink "/proc/$parent/exe" 2>/dev/null)" in
+            */bwrap) ;;
+            *) return 1 ;;
+        esac
+    done
+    [ -n "$(web_page_processes "$1")" ]
+}
+
+# web_all_gone PID...: none of them runs any more. A process that has ended
+# but whose parent went first stays a zombie until the system reaps it.
+web_all_gone() {
+    local pid state
     for pid in "$@"; do
-        kill -0 "$pid" 2>/dev/null && return 1
+        state=$(sed -n 's/^State:[[:space:]]*\([A-Z]\).*/\1/p' "/proc/$pid/status" 2>/dev/null)
+        [ -z "$state" ] || [ "$state" = Z ] || return 1
     done
     return 0
 }

@@ -21,12 +21,20 @@ const Case kCases[] = {
     {"http://www.kelvora.example/tool_pc.html", "http", true, true},
     {"HTTPS://www.kelvora.example/", "https", true, true},
     {"about:blank", "about", true, false},
-    {"data:text/html,<b>x</b>", "data", true, false},
-    // No page reaches the machine's own files, in the view or through the desktop.
+    {"about:srcdoc", "about", true, false},
+    {"about:config", "about", false, false},
+    {"about:blankx", "about", false, false},
+    // Only the web: no local file, nothing of the program's, nothing made
+    // up inside the page, no other program's scheme.
     {"file:///etc/passwd", "file", false, false},
     {"FILE:///home", "file", false, false},
-    {"mailto:someone@kelvora.example", "mailto", true, false},
-    {"ssh://host", "ssh", true, false},
+    {"resource:///org/gtk/libgtk/icons", "resource", false, false},
+    {"data:text/html,<b>x</b>", "data", false, false},
+    {"blob:http://www.kelvora.example/1b4e", "blob", false, false},
+    {"javascript:alert(1)", "javascript", false, false},
+    {"webkit-pdfjs-viewer://pdfjs/web/viewer.html", "webkit-pdfjs-viewer", false, false},
+    {"mailto:someone@kelvora.example", "mailto", false, false},
+    {"ssh://host", "ssh", false, false},
     // Not an address with a scheme at all.
     {"", "", false, false},
     {"/tool_pc.html", "", false, false},

@@ -15,9 +15,12 @@ TEST(NavigationQueueTest, FirstRequestLoadsAtOnce) {
 TEST(NavigationQueueTest, RequestWhileBusyWaitsForTheLoadBefore) {
     NavigationQueue q;
     q.Request("a");
+    EXPECT_FALSE(q.Waiting());
     EXPECT_EQ(q.Request("b"), std::nullopt);
+    EXPECT_TRUE(q.Waiting());
     EXPECT_EQ(q.Settled(), "b");
     EXPECT_TRUE(q.Busy());
+    EXPECT_FALSE(q.Waiting());
     EXPECT_EQ(q.Settled(), std::nullopt);
     EXPECT_FALSE(q.Busy());
 }

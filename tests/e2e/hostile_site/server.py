@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""A hostile site on 127.0.0.1 for the web strip tests.
+
+Serves DIR like http.server, except the upper strip's page: for
+/tool_pc.html it answers as the attack named in ROW_FILE says, with
+ATTACK.html from DIR or with one of the answers below. /report?... is what
+the pages tell the test; it is only logged. Every request is logged on
+standard error as http.server does.
+
+usage: server.py PORT DIR ROW_FILE
+"""
+import http.server
+import sys
+import threading
+
+PORT, ROOT, ROW_FILE = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+never = threading.Event()
+
+
+def row():
+    try:
+        with open(ROW_FILE, encoding="utf-8") as f:
+            return f.read().strip()
+    except OSError:
+        return ""
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, directory=ROOT, **kwargs)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        if path == "/report":
+            self.answer(204)
+            return
+        if path == "/tool_pc.html":
+            attack = row()
+            if attack == "redirect-file":
+                self.answer(302, [("Location", "file:///etc/passwd")])
+                return
+            if attack == "redirect-data":
+                self.answer(302, [("Location", "data:text/html,<h1>data</h1>")])
+                return
+            if attack == "password":
+                self.answer(401, [("WWW-Authenticate", 'Basic realm="strip"')], b"401")
+                return
+            if attack == "no-answer":
+                never.wait()
+                return
+            self.path = "/" + attack + ".html" if attack and attack != "plain" else "/tool_pc.html"
+        super().do_GET()
+
+    def answer(self, status, headers=(), body=b""):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", PORT), Handler)
+server.daemon_threads = True
+print(f"Serving HTTP on 127.0.0.1 port {server.server_address[1]}", flush=True)
+server.serve_forever()
