@@ -133,9 +133,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (from dpkg-dev) names the libraries the programs link, GTK
 # and WebKit among them; the dialogs' Song-style font is no library, so it is
-# named here.
+# named here, and so are the sandbox the web strips' page processes run in
+# (bubblewrap, xdg-dbus-proxy): without it the strips stay hidden.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, bubblewrap, xdg-dbus-proxy")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 # `make package_source` packs the tree as it is: leave out the history and
 # every build folder.

@@ -40,7 +40,8 @@ e2e_expect "the package has a description" [ -n "$(field Description)" ]
 # Depends: a comma-separated list; each name may carry a version.
 depends=$(field Depends)
 depends_on() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$1"; }
-for package in libgtk-3-0 libwebkit2gtk-4.1-0 fonts-arphic-uming libc6 libstdc++6; do
+for package in libgtk-3-0 libwebkit2gtk-4.1-0 fonts-arphic-uming bubblewrap xdg-dbus-proxy libc6 \
+    libstdc++6; do
     e2e_expect "the package depends on $package: $depends" depends_on "$package"
 done
 
