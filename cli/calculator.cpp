@@ -72,6 +72,11 @@ constexpr const char* kHelp[] = {
         "  kelvora-calc qlc-dantuo --banker 3 --banker-hit 2 --drag 10 --drag-hit 3 "
         "--special-hit 1\n"
         "      3 bankers and 10 drags, 2 bankers, 3 drags and the special number hit\n"
+        "  kelvora-calc ssq-fushi --red-numbers \"01 05 09 12 20 28 33\" --blue-numbers 7 "
+        "--draw \"1 5 9 12 20 31 + 7\"\n"
+        "      a ticket by its real numbers, checked against a draw\n"
+        "  kelvora-calc qlc-fushi --bought 8 --outcomes --multiple 2\n"
+        "      every outcome of the draw for 8 numbers bought twice, its chance and total\n"
         "  kelvora-calc --batch --csv < bets.txt > bets.csv\n"
         "      one bet a line, answered as a spreadsheet\n"),
 

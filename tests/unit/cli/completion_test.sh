@@ -29,13 +29,20 @@ done <<'CASES'
 kelvora-calc |ssq-fushi ssq-dantuo qlc-fushi qlc-dantuo --batch --help --version
 kelvora-calc ssq|ssq-fushi ssq-dantuo
 kelvora-calc --b|--batch
-kelvora-calc ssq-fushi |--red --red-hit --blue --blue-hit --json
-kelvora-calc ssq-fushi --red 8 --red-hit 5 |--blue --blue-hit --json
-kelvora-calc ssq-dantuo --banker 2 --d|--drag --drag-hit
+kelvora-calc ssq-fushi |--red --red-hit --blue --blue-hit --red-numbers --blue-numbers --draw --fuyun --multiple --prize --after-tax --outcomes --json
+kelvora-calc ssq-fushi --red 8 --red-hit 5 --r|--red-numbers
+kelvora-calc ssq-fushi --red 8 --red-hit 5 --prize 1=9000000 --p|--prize
+kelvora-calc ssq-fushi --multiple 2 --m|
+kelvora-calc ssq-dantuo --banker 2 --d|--drag --drag-hit --drag-numbers --draw
+kelvora-calc ssq-dantuo --prize |1= 2=
+kelvora-calc qlc-fushi --prize |1= 2= 3=
+kelvora-calc qlc-fushi --numbers 1,2,3,4,5,6,7 --draw |
+kelvora-calc qlc-fushi --s|--special-hit
+kelvora-calc qlc-dantuo --s|--special-hit --special-in-banker
+kelvora-calc qlc-fushi --f|
 kelvora-calc qlc-fushi --bought 9 --basic-hit 5 --special-hit |0 1
 kelvora-calc qlc-dantuo --banker 3 --blue-hit |0 1
 kelvora-calc qlc-dantuo --banker |
-kelvora-calc qlc-dantuo --s|--special-hit
 kelvora-calc --batch |--json --csv --strict
 kelvora-calc --batch --csv |--json --strict
 kelvora-calc --help |
