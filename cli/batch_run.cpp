@@ -123,7 +123,9 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             }
         } else {
             const BetCommand& command = *parsed.command;
-            const BetOutcome outcome = Evaluate(command);
+            // A bet without options needs no payout for its line: most batches are such bets.
+            const bool countsOnly = command.options.IsPlain() && options.format != BatchFormat::Csv;
+            const BetOutcome outcome = countsOnly ? EvaluateCounts(command.bet) : Evaluate(command);
             std::optional<engine::BetOdds> odds;
             if (command.options.outcomes) {
                 odds = engine::OddsOf(command.bet, command.options.rules, command.options.afterTax);
@@ -137,7 +139,11 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
                     answer += '\n';
                     break;
                 case BatchFormat::Json:
-                    answer += odds ? OddsJson(outcome, *odds) : PaidJson(outcome);
+                    if (countsOnly) {
+                        AppendJsonResult(answer, outcome);
+                    } else {
+                        answer += odds ? OddsJson(outcome, *odds) : PaidJson(outcome);
+                    }
                     answer += '\n';
                     break;
                 case BatchFormat::Csv:

@@ -16,6 +16,16 @@ BetOutcome Evaluate(const BetCommand& command) {
     return outcome;
 }
 
+BetOutcome EvaluateCounts(const Bet& bet) {
+    BetOutcome outcome;
+    outcome.summary = engine::SummariseBet(engine::TicketsOf(bet));
+    outcome.table = engine::PrizeTableOf(engine::GameOf(bet));
+    outcome.breakdown = engine::CountBet(bet);
+    outcome.rejection = engine::FindRejection(bet);
+    outcome.bet = bet;
+    return outcome;
+}
+
 BetOutcome Evaluate(const Bet& bet) {
     return Evaluate(BetCommand{bet, false, {}});
 }

@@ -25,6 +25,10 @@ struct BetOutcome {
 };
 
 BetOutcome Evaluate(const Bet& bet);
+
+// Only the size, the breakdown and the rejection, for a bet without options: what the
+// plain result and its JSON need, without paying the bet a second time.
+BetOutcome EvaluateCounts(const Bet& bet);
 BetOutcome Evaluate(const BetCommand& command);
 
 }  // namespace kv::calc

@@ -9,38 +9,32 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// A plain loop: find_first_of searches the set once per character.
-bool HasQuote(std::string_view line) {
-    for (const char c : line) {
-        if (c == '"' || c == '\'') {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool LineWords::Split(std::string_view line) {
     words_.clear();
-    if (!HasQuote(line)) {
-        // Most lines: every word is a piece of the line itself.
-        std::size_t at = 0;
-        while (at < line.size()) {
-            while (at < line.size() && IsBlank(line[at])) {
-                ++at;
-            }
-            const std::size_t start = at;
-            while (at < line.size() && !IsBlank(line[at])) {
-                ++at;
-            }
-            if (at > start) {
-                words_.push_back(line.substr(start, at - start));
-            }
+    // Most lines have no quote: every word is then a piece of the line itself.
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && IsBlank(line[at])) {
+            ++at;
         }
-        return true;
+        const std::size_t start = at;
+        while (at < line.size() && !IsBlank(line[at])) {
+            if (line[at] == '"' || line[at] == '\'') {
+                return SplitQuoted(line);
+            }
+            ++at;
+        }
+        if (at > start) {
+            words_.push_back(line.substr(start, at - start));
+        }
     }
+    return true;
+}
 
+bool LineWords::SplitQuoted(std::string_view line) {
+    words_.clear();
     unquoted_.clear();
     std::vector<std::pair<std::size_t, std::size_t>> spans;  // start and length in unquoted_
     bool closed = true;

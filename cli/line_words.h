@@ -17,6 +17,8 @@ public:
     std::span<const std::string_view> words() const { return words_; }
 
 private:
+    bool SplitQuoted(std::string_view line);
+
     std::string unquoted_;  // the words with quotes taken out, when the line has any
     std::vector<std::string_view> words_;
 };
