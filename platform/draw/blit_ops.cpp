@@ -67,46 +67,105 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
         return TRUE;
     }
     Surface& from = *src.surface;
-    std::uint32_t text = ToPixel(dst->textColor), back = ToPixel(dst->bkColor);
-    std::uint32_t srcBack = ToPixel(src.bkColor);
-    // Read the whole block first so that a source overlapping the target is
-    // read before it is written.
-    std::vector<std::int64_t> samples(static_cast<size_t>(width) * height, -1);
+    const std::uint32_t text = ToPixel(dst->textColor), back = ToPixel(dst->bkColor);
+    const std::uint32_t srcBack = ToPixel(src.bkColor);
+    const bool convert = src.mono != t.mono();
+    auto sample = [&](std::uint32_t p) {
+        p &= kWhite;
+        if (src.mono && !t.mono()) {
+            p = p == kWhite ? back : text;
+        } else if (!src.mono && t.mono()) {
+            p = p == srcBack ? kWhite : 0;
+        }
+        return p;
+    };
+    // The source row and column under each target row and column; -1 where
+    // the source has no pixel, which leaves the target as it is.
+    std::vector<int> rows(static_cast<size_t>(height)), columns(static_cast<size_t>(width));
     for (int j = 0; j < height; ++j) {
         int sj = srcHeight == height ? j : Nearest(j, height, srcHeight);
         int sy = srcY + (flipY ? srcHeight - 1 - sj : sj);
-        if (sy < 0 || sy >= from.Height()) {
-            continue;
-        }
-        for (int i = 0; i < width; ++i) {
-            int si = srcWidth == width ? i : Nearest(i, width, srcWidth);
-            int sx = srcX + (flipX ? srcWidth - 1 - si : si);
-            if (sx < 0 || sx >= from.Width()) {
-                continue;
-            }
-            std::uint32_t p = *PixelAt(from, sx, sy) & kWhite;
-            if (src.mono && !t.mono()) {
-                p = p == kWhite ? back : text;
-            } else if (!src.mono && t.mono()) {
-                p = p == srcBack ? kWhite : 0;
-            }
-            samples[static_cast<size_t>(j) * width + i] = p;
-        }
+        rows[static_cast<size_t>(j)] = sy >= 0 && sy < from.Height() ? sy : -1;
+    }
+    for (int i = 0; i < width; ++i) {
+        int si = srcWidth == width ? i : Nearest(i, width, srcWidth);
+        int sx = srcX + (flipX ? srcWidth - 1 - si : si);
+        columns[static_cast<size_t>(i)] = sx >= 0 && sx < from.Width() ? sx : -1;
     }
     RECT area{t.X(x), t.Y(y), t.X(x) + width, t.Y(y) + height};
+
+    // A surface copied onto itself is read whole first, so that an
+    // overlapping source is read before it is written.
+    constexpr std::uint32_t kNoPixel = 0xFFFFFFFF;
+    std::vector<std::uint32_t> block;
+    if (&from == &t.surface()) {
+        block.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kNoPixel);
+        for (int j = 0; j < height; ++j) {
+            if (rows[static_cast<size_t>(j)] < 0) {
+                continue;
+            }
+            const std::uint32_t* in = PixelAt(from, 0, rows[static_cast<size_t>(j)]);
+            std::uint32_t* line = &block[static_cast<size_t>(j) * static_cast<size_t>(width)];
+            for (int i = 0; i < width; ++i) {
+                if (columns[static_cast<size_t>(i)] >= 0) {
+                    line[i] = sample(in[columns[static_cast<size_t>(i)]]);
+                }
+            }
+        }
+    }
+    // Same size, same direction and no colour change: whole rows in order.
+    const bool straight =
+        block.empty() && srcWidth == width && srcHeight == height && !flipX && !flipY && !convert;
+    // The target columns whose source column exists, for straight rows.
+    const LONG firstColumn = area.left + std::max(0, -srcX);
+    const LONG endColumn = area.left + std::min(width, from.Width() - srcX);
+
     for (const RECT& c : t.clip()) {
         RECT cut;
         if (!IntersectRect(&cut, &area, &c)) {
             continue;
         }
         for (LONG sy = cut.top; sy < cut.bottom; ++sy) {
-            std::uint32_t* out = PixelAt(t.surface(), cut.left, sy);
-            const std::int64_t* in =
-                &samples[static_cast<size_t>(sy - area.top) * width + (cut.left - area.left)];
-            for (LONG sx = cut.left; sx < cut.right; ++sx, ++out, ++in) {
-                if (*in >= 0) {
-                    *out = Combine(rop, static_cast<std::uint32_t>(*in), *out & kWhite);
+            const int j = static_cast<int>(sy - area.top);
+            const int row = rows[static_cast<size_t>(j)];
+            if (row < 0) {
+                continue;
+            }
+            std::uint32_t* out = PixelAt(t.surface(), 0, sy);
+            if (straight) {
+                const LONG left = std::max(cut.left, firstColumn);
+                const LONG right = std::min(cut.right, endColumn);
+                if (right <= left) {
+                    continue;
                 }
+                const std::uint32_t* in = PixelAt(from, srcX + (left - area.left), row);
+                if (rop == SRCCOPY) {
+                    for (LONG k = 0; k < right - left; ++k) {
+                        out[left + k] = in[k] & kWhite;
+                    }
+                } else {
+                    for (LONG k = 0; k < right - left; ++k) {
+                        out[left + k] = Combine(rop, in[k] & kWhite, out[left + k] & kWhite);
+                    }
+                }
+                continue;
+            }
+            const std::uint32_t* in = block.empty() ? PixelAt(from, 0, row) : nullptr;
+            for (LONG sx = cut.left; sx < cut.right; ++sx) {
+                const size_t i = static_cast<size_t>(sx - area.left);
+                std::uint32_t p;
+                if (in != nullptr) {
+                    if (columns[i] < 0) {
+                        continue;
+                    }
+                    p = sample(in[columns[i]]);
+                } else {
+                    p = block[static_cast<size_t>(j) * static_cast<size_t>(width) + i];
+                    if (p == kNoPixel) {
+                        continue;
+                    }
+                }
+                out[sx] = Combine(rop, p, out[sx] & kWhite);
             }
         }
         t.Damage(cut);

@@ -201,6 +201,48 @@ std::optional<DecodedImage> ReadBmpFile(Bytes b) {
     return image;
 }
 
+std::optional<StraightBmp> FindStraightBmp(Bytes b) {
+    if (b.size() < 14 + 12 || b[0] != 'B' || b[1] != 'M') {
+        return std::nullopt;
+    }
+    std::optional<DibHeader> h = ReadHeader(b, 14, false);
+    if (!h || h->bitCount != 24) {
+        return std::nullopt;
+    }
+    size_t bitsAt = U32(b, 10);
+    bitsAt = bitsAt ? bitsAt : h->endOfHeader;
+    size_t stride = RowBytes(h->width, 24);
+    if (bitsAt > b.size() || (b.size() - bitsAt) / stride < static_cast<size_t>(h->height)) {
+        return std::nullopt;
+    }
+    return StraightBmp{h->width, h->height, h->topDown, bitsAt};
+}
+
+void ReadStraightBmp(Bytes b, const StraightBmp& bmp, std::uint32_t* rows, int stride) {
+    const size_t fileStride = RowBytes(bmp.width, 24);
+    for (int row = 0; row < bmp.height; ++row) {
+        const unsigned char* in = b.data() + bmp.bitsAt + static_cast<size_t>(row) * fileStride;
+        const int y = bmp.topDown ? row : bmp.height - 1 - row;
+        auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(rows) +
+                                                     static_cast<ptrdiff_t>(y) * stride);
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels from three words (blue first); the rest one by one.
+            for (; x + 4 <= bmp.width; x += 4, in += 12) {
+                std::uint32_t w[3];
+                std::memcpy(w, in, sizeof w);
+                out[x] = w[0] & 0xFFFFFF;
+                out[x + 1] = (w[0] >> 24) | ((w[1] & 0xFFFF) << 8);
+                out[x + 2] = (w[1] >> 16) | ((w[2] & 0xFF) << 16);
+                out[x + 3] = w[2] >> 8;
+            }
+        }
+        for (; x < bmp.width; ++x, in += 3) {
+            out[x] = (static_cast<std::uint32_t>(in[2]) << 16) | (in[1] << 8) | in[0];
+        }
+    }
+}
+
 // The image of one icon directory entry stored as a DIB: colour bits, then
 // the 1-bit transparency mask.
 std::optional<DecodedImage> ReadIconDib(Bytes b) {

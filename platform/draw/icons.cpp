@@ -89,6 +89,17 @@ bool IsLiveIcon(HICON icon) {
 }
 
 HBITMAP DecodeBitmap(kv::res::ResourceBytes bytes) {
+    if (std::optional<StraightBmp> straight = FindStraightBmp(bytes)) {
+        BitmapObject* bitmap = NewBitmap(straight->width, straight->height, false);
+        Surface& s = *bitmap->surface;
+        if (s.Width() != straight->width || s.Height() != straight->height) {
+            DeleteObject(bitmap);
+            return nullptr;
+        }
+        ReadStraightBmp(bytes, *straight, s.Data(), s.Stride());
+        s.AddDamage(RECT{0, 0, s.Width(), s.Height()});
+        return bitmap;
+    }
     std::optional<DecodedImage> image = ReadBmpFile(bytes);
     if (!image) {
         return nullptr;

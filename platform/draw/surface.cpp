@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/draw/internal/dc_state.h"
 #include "platform/draw/rect_ops.h"
@@ -31,27 +30,14 @@ void Surface::Allocate(int width, int height) {
         width_ = height_ = 0;
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 0);
     }
-    if (unsigned char* data = cairo_image_surface_get_data(surface_)) {
-        std::memset(data, 0, static_cast<size_t>(Stride()) * static_cast<size_t>(height_));
-    }
-    cairo_surface_mark_dirty(surface_);
+    // cairo hands out image surfaces already cleared to 0: black.
+    data_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    stride_ = cairo_image_surface_get_stride(surface_);
     damage_ = RECT{};
 }
 
 void Surface::Resize(int width, int height) {
     Allocate(width, height);
-}
-
-std::uint32_t* Surface::Data() {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
-}
-
-const std::uint32_t* Surface::Data() const {
-    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
-}
-
-int Surface::Stride() const {
-    return cairo_image_surface_get_stride(surface_);
 }
 
 COLORREF Surface::Pixel(int x, int y) const {

@@ -29,10 +29,11 @@ public:
     // Gives a new size; the contents are lost (black).
     void Resize(int width, int height);
 
-    // Raw rows for presenting; Stride is in bytes.
-    std::uint32_t* Data();
-    const std::uint32_t* Data() const;
-    int Stride() const;
+    // Raw rows for presenting and pixel loops; Stride is in bytes. Kept here
+    // rather than asked of cairo, since drawing reads them for every row.
+    std::uint32_t* Data() { return data_; }
+    const std::uint32_t* Data() const { return data_; }
+    int Stride() const { return stride_; }
     cairo_surface_t* CairoSurface() const { return surface_; }
 
     // The box round every pixel drawn since the last TakeDamage.
@@ -46,6 +47,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     cairo_surface_t* surface_ = nullptr;
+    std::uint32_t* data_ = nullptr;
+    int stride_ = 0;
     RECT damage_{};
 };
 

@@ -19,6 +19,19 @@ struct DecodedImage {
 
 // A BMP file; the alpha of 32-bit files is not kept (bitmaps are opaque).
 std::optional<DecodedImage> ReadBmpFile(kv::res::ResourceBytes bytes);
+// A plain 24-bit BMP file (no compression, no palette), which bitmaps decode
+// straight into their own pixels: its size, or nullopt for any other file or
+// one too short for its pixels.
+struct StraightBmp {
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    size_t bitsAt = 0;
+};
+std::optional<StraightBmp> FindStraightBmp(kv::res::ResourceBytes bytes);
+// Writes its pixels as 0x00RRGGBB words, rows top down and stride bytes apart.
+void ReadStraightBmp(kv::res::ResourceBytes bytes, const StraightBmp& bmp, std::uint32_t* rows,
+                     int stride);
 // The image of an icon directory entry stored as a DIB (colour bits then
 // the transparency mask).
 std::optional<DecodedImage> ReadIconDib(kv::res::ResourceBytes bytes);

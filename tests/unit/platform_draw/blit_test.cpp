@@ -41,6 +41,17 @@ TEST_F(BlitTest, BitBltCopiesExactPixels) {
     EXPECT_EQ(surface_->Pixel(7, 2), RGB(255, 255, 255));
 }
 
+TEST_F(BlitTest, BitBltFromPartlyOutsideTheSourceLeavesTheTargetThere) {
+    ASSERT_TRUE(BitBlt(dc_, 0, 0, 5, 3, source_, 4, -1, SRCCOPY));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const bool inside = x < 2 && y >= 1;
+            EXPECT_EQ(surface_->Pixel(x, y), inside ? RGB(4 + x, y - 1, 7) : RGB(255, 255, 255))
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_F(BlitTest, BitBltOntoItselfReadsBeforeWriting) {
     ASSERT_TRUE(BitBlt(source_, 1, 0, 5, 4, source_, 0, 0, SRCCOPY));
     for (int x = 1; x < 6; ++x) {

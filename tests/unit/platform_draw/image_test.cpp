@@ -24,10 +24,11 @@ void ExpectPixels(HBITMAP bitmap, int width, const std::vector<std::uint32_t>& r
 }
 
 TEST(DecodeBitmap, TwentyFourBitRowsArePaddedAndBottomUp) {
-    std::vector<std::uint32_t> px = {0xFF0000, 0x00FF00, 0x0000FF,  //
-                                     0x123456, 0xFEDCBA, 0x010203};
-    HBITMAP bitmap = DecodeBitmap(View(Bmp24(3, 2, px)));
-    ExpectPixels(bitmap, 3, px);
+    // Five columns: a run of four read together, one alone, one byte of padding.
+    std::vector<std::uint32_t> px = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFFFFFF,  //
+                                     0x123456, 0xFEDCBA, 0x010203, 0xA0B0C0, 0x0F1E2D};
+    HBITMAP bitmap = DecodeBitmap(View(Bmp24(5, 2, px)));
+    ExpectPixels(bitmap, 5, px);
     BITMAP bm;
     GetObject(bitmap, sizeof(bm), &bm);
     EXPECT_EQ(bm.bmBitsPixel, 32);  // stored in the screen's format
