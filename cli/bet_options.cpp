@@ -82,7 +82,7 @@ OptionRead ReadPrize(std::string_view form, std::string_view value, BetOptions& 
             error, Fill(Tr("--prize must be LEVEL=YUAN, as 1=5000000, not {1}"), {Quoted(value)}));
     }
     if (!engine::IsFloatingLevel(game, *level)) {
-        const std::int32_t levels = game == engine::Game::Ssq ? 6 : 7;
+        const std::int32_t levels = ssq ? 6 : 7;
         const std::string number = std::to_string(*level);
         return Failed(error,
                       *level >= 1 && *level <= levels
