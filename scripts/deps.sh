@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin
-               appstream lintian)
+               appstream lintian man-db)
 fi
 
 missing=()
