@@ -191,6 +191,7 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         }
     }
     std::vector<int> counts;
+    counts.reserve(form->flags.size());
     for (std::size_t index = 0; index < form->flags.size(); ++index) {
         if (!values[index]) {
             const FlagRange& flag = form->flags[index];
