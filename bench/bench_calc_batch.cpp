@@ -104,6 +104,10 @@ void ProgramToFile(benchmark::State& state, std::vector<const char*> argv) {
     const std::string inPath = base + ".in", outPath = base + ".out";
     std::ofstream(inPath, std::ios::binary) << EveryPageChoice();
     for (auto _ : state) {
+        // A fresh file each time: truncating the last run's output is no part of the figure.
+        state.PauseTiming();
+        std::remove(outPath.c_str());
+        state.ResumeTiming();
         if (!RunToFile(argv, inPath, outPath)) {
             state.SkipWithError("the program failed");
             break;
