@@ -34,8 +34,8 @@ constexpr const char* kHelp[] = {
     MarkForTranslation(
         "Counts how many tickets of an SSQ (双色球) or QLC (七乐彩) compound (fushi) or\n"
         "banker-drag (dantuo) bet win each prize level, and the predicted prize money.\n"
-        "The top prizes (SSQ levels 1 and 2, QLC level 1) are fixed reference figures,\n"
-        "not the prizes of a real draw.\n"),
+        "The floating prizes (SSQ levels 1 and 2, QLC levels 1 to 3) are fixed reference\n"
+        "figures, not the prizes of a real draw, unless --prize gives the draw's own.\n"),
 
     MarkForTranslation(
         "Every flag of a bet form is required, once, in any order, with a value in range:\n"

@@ -28,6 +28,8 @@ std::string CatalogueFolder() {
 
 void UseUserLanguage() {
     std::setlocale(LC_ALL, "");
+    // Only the language follows the user: figures keep their decimal point in every locale.
+    std::setlocale(LC_NUMERIC, "C");
     bindtextdomain(kDomain, CatalogueFolder().c_str());
     // Everything the program writes is UTF-8, whatever the locale's own encoding.
     bind_textdomain_codeset(kDomain, "UTF-8");
