@@ -30,10 +30,14 @@ geometry_is() {
     [ "$WX $WY $WW $WH" = "$2" ]
 }
 
-# check_window NAME WINDOW W H: the offers, the hints, and the window kept
-# through a resize, a maximise and a full-screen request.
+# The functions the window asks for in its Motif hints: move 0x4, minimise
+# 0x8, close 0x20 (resize 0x2, maximise 0x10).
+motif_functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= [^,]*, *\([^,]*\),.*/\1/p'; }
+
+# check_window NAME WINDOW W H FUNCTIONS: the offers, the hints, and the
+# window kept through a resize, a maximise and a full-screen request.
 check_window() {
-    local name=$1 win=$2 w=$3 h=$4 actions hints place before after
+    local name=$1 win=$2 w=$3 h=$4 functions=$5 actions hints place before after
     actions=$(allowed "$win")
     e2e_expect "$name: moving and closing are offered: $actions" \
         eval 'grep -q _NET_WM_ACTION_MOVE <<<"$actions" && grep -q _NET_WM_ACTION_CLOSE <<<"$actions"'
@@ -41,6 +45,8 @@ check_window() {
         e2e_expect "$name: $action is not offered: $actions" \
             eval '! grep -q "_NET_WM_ACTION_$action" <<<"$actions"'
     done
+    e2e_expect "$name: the Motif hints ask for functions $functions ($(xprop -id "$win" _MOTIF_WM_HINTS))" \
+        [ "$(motif_functions "$win")" = "$functions" ]
     hints=$(size_hints "$win")
     e2e_expect "$name: the size hints name $w by $h alone: $hints" \
         eval 'grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints"'
@@ -69,7 +75,7 @@ check_window() {
     e2e_wait_until "$name: to show as before" window_as_before
 }
 
-check_window main "$APP_WINDOW" "$APP_WIDTH" "$APP_HEIGHT"
+check_window main "$APP_WINDOW" "$APP_WIDTH" "$APP_HEIGHT" 0x2c
 e2e_expect "main: minimising is offered: $(allowed "$APP_WINDOW")" \
     eval 'allowed "$APP_WINDOW" | grep -q _NET_WM_ACTION_MINIMIZE'
 
@@ -81,7 +87,7 @@ xdotool key Up Return
 about=$(e2e_wait_window "$E2E_APP_PID" "关于 Kelvora")
 e2e_geometry "$about"
 e2e_wait_until "the About box to be drawn" e2e_screen_pixel_is_not $((WX + WW / 2)) $((WY + WH / 2)) 000000
-check_window about "$about" "$WW" "$WH"
+check_window about "$about" "$WW" "$WH" 0x24
 xdotool key Return
 e2e_wait_until "Enter to close the About box" app_window_count_is 1
 
