@@ -342,6 +342,16 @@ e2e_wait_pixel() {
     e2e_wait_until "colour $3 at ($1, $2)" e2e_screen_pixel_is "$1" "$2" "$3"
 }
 
+# e2e_program_output: what the program printed, without the warnings of
+# WebKit's sandboxed page processes and their bus proxies about the session
+# and accessibility buses that a test's home deliberately lacks.
+e2e_program_output() {
+    grep -v -e '^$' \
+        -e "^\*\* (WebKitWebProcess:[0-9]*): WARNING \*\*: .*: Can't connect to a11y bus: " \
+        -e '^\*\* (process:[0-9]*): WARNING \*\*: .*: Failed to connect to bus: Unknown or unsupported transport .disabled. for address .disabled:.$' \
+        "$E2E_APP_LOG" || true
+}
+
 # e2e_wait_output TEXT: waits until the program's output holds TEXT.
 e2e_wait_output() {
     e2e_wait_until "\"$1\" in the program's output" grep -qF -- "$1" "$E2E_APP_LOG"

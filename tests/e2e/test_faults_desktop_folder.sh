@@ -60,7 +60,8 @@ run_with_desktop() {
     wait "$E2E_APP_PID" || status=$?
     cp "$E2E_APP_LOG" "$E2E_ARTIFACTS/$name-app.log"
     e2e_expect "$name: the program ended with status 0 (got $status)" [ "$status" = 0 ]
-    e2e_expect "$name: the program printed nothing: $(cat "$E2E_APP_LOG")" [ ! -s "$E2E_APP_LOG" ]
+    e2e_expect "$name: the program printed nothing: $(e2e_program_output)" \
+        [ -z "$(e2e_program_output)" ]
     after=$(snapshot)
     e2e_expect "$name: the home is as it was; now: $after" [ "$after" = "$before" ]
 }

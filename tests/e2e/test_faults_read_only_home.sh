@@ -58,7 +58,7 @@ xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
 status=0
 wait "$E2E_APP_PID" || status=$?
 e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
-e2e_expect "the program printed nothing: $(cat "$E2E_APP_LOG")" [ ! -s "$E2E_APP_LOG" ]
+e2e_expect "the program printed nothing: $(e2e_program_output)" [ -z "$(e2e_program_output)" ]
 [ "$(id -u)" = 0 ] || chmod -R u+w "$HOME"
 e2e_expect "no launcher on the desktop" [ ! -e "$E2E_DESKTOP/Kelvora.desktop" ]
 after=$(snapshot)
