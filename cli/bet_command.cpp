@@ -136,20 +136,21 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
             command.json = true;
             continue;
         }
-        std::string optionError;
-        const OptionRead read =
-            ReadBetOption(form->name, words, i, command.options, numbers, optionError);
-        if (read == OptionRead::Failed) {
-            return Fail(optionError);
-        }
-        if (read == OptionRead::Taken) {
-            continue;
-        }
+        // The count flags first: they are most words of most bets, and no option shares a name.
         std::size_t index = 0;
         while (index < form->flags.size() && form->flags[index].name != word) {
             ++index;
         }
         if (index == form->flags.size()) {
+            std::string optionError;
+            const OptionRead read =
+                ReadBetOption(form->name, words, i, command.options, numbers, optionError);
+            if (read == OptionRead::Failed) {
+                return Fail(optionError);
+            }
+            if (read == OptionRead::Taken) {
+                continue;
+            }
             return Fail(Fill(word.starts_with("-") ? Tr("unknown option {1} for {2}")
                                                    : Tr("unexpected argument {1} for {2}"),
                              {Quoted(word), formName}));

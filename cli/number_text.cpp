@@ -22,7 +22,7 @@ std::optional<int> ReadAsciiInteger(std::string_view word) {
 }  // namespace
 
 std::optional<int> ReadInteger(std::string_view word) {
-    if (word.find(kFullWidthLead) == std::string_view::npos) {
+    if (word.find(kFullWidthLead[0]) == std::string_view::npos) {
         return ReadAsciiInteger(word);
     }
     std::string ascii;
