@@ -81,6 +81,9 @@ struct TopLevelParams {
     // the window manager keeps it above its owner. Null for none.
     TopLevel* owner = nullptr;
     WindowFunctions functions;  // normal windows only
+    // What the window shows until its first frame is presented, so that no
+    // black flashes up before it.
+    COLORREF ground = RGB(255, 255, 255);
 };
 
 // One native top-level window. Destroying the object destroys the window.
@@ -178,7 +181,8 @@ public:
     // Delivers pending events to the sink; when there are none, waits until
     // one arrives or timeoutMs passes (kInfinite: no limit).
     virtual void WaitForEvents(DWORD timeoutMs) = 0;
-    // Delivers the events already pending, without waiting.
+    // Delivers the display's events already pending, without waiting and
+    // without drawing: what the layer presents shows once it waits again.
     virtual void DispatchPending() = 0;
 
     virtual void Beep() = 0;

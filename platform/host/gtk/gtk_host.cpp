@@ -8,6 +8,8 @@
 namespace kv::host::gtk {
 
 namespace {
+constexpr int kEventBound = 256;
+
 template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
@@ -88,32 +90,42 @@ DWORD GtkHost::Now() {
 }
 
 void GtkHost::WaitForEvents(DWORD timeoutMs) {
-    if (!queue_.empty() || timeoutMs == 0) {
-        DispatchPending();
-        return;
+    // The layer waits: GLib's whole loop runs, and with it GTK's frame clock,
+    // which draws what the layer presented.
+    if (queue_.empty() && timeoutMs != 0) {
+        bool timedOut = false;
+        guint timer = 0;
+        if (timeoutMs != kInfinite) {
+            timer = g_timeout_add(
+                timeoutMs,
+                [](gpointer flag) -> gboolean {
+                    *static_cast<bool*>(flag) = true;
+                    return G_SOURCE_REMOVE;
+                },
+                &timedOut);
+        }
+        g_main_context_iteration(nullptr, TRUE);
+        if (timer != 0 && !timedOut) {
+            g_source_remove(timer);
+        }
     }
-    bool timedOut = false;
-    guint timer = 0;
-    if (timeoutMs != kInfinite) {
-        timer = g_timeout_add(
-            timeoutMs,
-            [](gpointer flag) -> gboolean {
-                *static_cast<bool*>(flag) = true;
-                return G_SOURCE_REMOVE;
-            },
-            &timedOut);
+    // The bound keeps a flood of events from starving the layer's own work.
+    for (int i = 0; i < kEventBound && g_main_context_iteration(nullptr, FALSE); ++i) {
     }
-    g_main_context_iteration(nullptr, TRUE);
-    if (timer != 0 && !timedOut) {
-        g_source_remove(timer);
-    }
-    DispatchPending();
+    Deliver();
 }
 
 void GtkHost::DispatchPending() {
-    // Take everything the display has sent so far, then hand it on. The bound
-    // keeps a flood of events from starving the layer's own work.
-    for (int i = 0; i < 256 && g_main_context_iteration(nullptr, FALSE); ++i) {
+    // The layer is busy inside a message: only the display's events are
+    // taken, so GTK draws no half-finished frame now and the finished one
+    // is not kept waiting for the frame clock's next slot.
+    for (int i = 0; i < kEventBound; ++i) {
+        GdkEvent* event = gdk_display_get_event(display_);
+        if (event == nullptr) {
+            break;
+        }
+        gtk_main_do_event(event);
+        gdk_event_free(event);
     }
     Deliver();
 }

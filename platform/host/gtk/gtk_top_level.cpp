@@ -37,7 +37,11 @@ constexpr WPARAM ButtonKey(MouseButton button) {
 }  // namespace
 
 GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
-    : host_(host), popup_(params.kind == WindowKind::Popup), functions_(params.functions) {
+    : host_(host),
+      popup_(params.kind == WindowKind::Popup),
+      ground_{GetRValue(params.ground) / 255.0, GetGValue(params.ground) / 255.0,
+              GetBValue(params.ground) / 255.0, 1.0},
+      functions_(params.functions) {
     window_ = gtk_window_new(popup_ ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(window_);
     gtk_window_set_title(GTK_WINDOW(window_), params.title.c_str());
@@ -312,7 +316,7 @@ void GtkTopLevel::Present(const kv::draw::Surface& surface, const RECT& rect) {
 gboolean GtkTopLevel::OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     GtkTopLevel* self = Self(data);
     if (self->shown_ == nullptr) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
+        gdk_cairo_set_source_rgba(cr, &self->ground_);
     } else {
         cairo_set_source_surface(cr, self->shown_, 0, 0);
     }
@@ -381,6 +385,11 @@ void GtkTopLevel::ReclaimKeys(GdkEvent* press) {
 
 void GtkTopLevel::OnRealize(GtkWidget*, gpointer data) {
     GtkTopLevel* self = Self(data);
+    // The X server fills the window with this when it maps, before GTK's
+    // first draw.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_set_background_rgba(gtk_widget_get_window(self->window_), &self->ground_);
+    G_GNUC_END_IGNORE_DEPRECATIONS
     self->ApplyShape();
     self->ApplyCursor();
     self->ApplyFunctions();

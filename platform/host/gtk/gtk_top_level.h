@@ -75,6 +75,7 @@ private:
 
     GtkHost& host_;
     const bool popup_;
+    GdkRGBA ground_;
     GtkWidget* window_ = nullptr;
     GtkWidget* fixed_ = nullptr;
     GtkWidget* area_ = nullptr;

@@ -91,6 +91,7 @@ void CreateNative(Window* w) {
     params.title = w->text;
     params.bounds = w->rect;
     params.functions = DesktopFunctions(w);
+    params.ground = GetSysColor(COLOR_BTNFACE);
     if (w->owner && w->owner->top) {
         params.owner = w->owner->top->native.get();
     }
