@@ -13,7 +13,7 @@ using namespace kv::draw;
 namespace {
 
 constexpr int kSystemIconSize = 32;
-constexpr unsigned kFirstSystemId = 32512;
+constexpr unsigned kFirstSystemId = OCR_NORMAL;
 
 bool ResourceId(LPCTSTR name, unsigned& id) {
     if (!name || !IS_INTRESOURCE(name)) {

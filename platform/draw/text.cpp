@@ -11,6 +11,7 @@
 #include "platform/draw/internal/dc_state.h"
 #include "platform/draw/internal/font_engine.h"
 #include "platform/draw/rect_ops.h"
+#include "platform/win/utf8.h"
 
 using namespace kv::draw;
 
@@ -105,11 +106,7 @@ void Ellipsize(const FontFace& face, Line& line, int width) {
     }
     std::string kept = line.text;
     while (!kept.empty()) {
-        size_t cut = kept.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        kept.resize(cut);
+        kept.resize(kv::Utf8PrefixLength(kept, kept.size() - 1));
         if (LineWidth(face, kept + kEllipsis) <= width) {
             break;
         }

@@ -6,21 +6,14 @@
 #include <cstring>
 
 #include "platform/win/constants.h"
+#include "platform/win/utf8.h"
 
 namespace kv::host::gtk {
 namespace {
 
 // Copies UTF-8 text into a fixed field without cutting a character in two.
 void CopyFace(const char* face, CHAR (&field)[LF_FACESIZE]) {
-    size_t n = std::strlen(face);
-    if (n >= LF_FACESIZE) {
-        n = LF_FACESIZE - 1;
-        while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) {
-            --n;
-        }
-    }
-    std::memcpy(field, face, n);
-    field[n] = '\0';
+    kv::CopyToBuffer(face, field, LF_FACESIZE);
 }
 
 }  // namespace

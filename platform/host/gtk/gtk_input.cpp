@@ -1,26 +1,8 @@
 #include "platform/host/gtk/gtk_input.h"
 
-#include "platform/win/constants.h"
+#include "platform/win/input.h"
 
 namespace kv::host::gtk {
-namespace {
-
-// Virtual key codes beyond those in constants.h (their customary values).
-constexpr UINT kVkPause = 0x13;
-constexpr UINT kVkCapital = 0x14;
-constexpr UINT kVkInsert = 0x2D;
-constexpr UINT kVkDelete = 0x2E;
-constexpr UINT kVkNumpad0 = 0x60;
-constexpr UINT kVkMultiply = 0x6A;
-constexpr UINT kVkAdd = 0x6B;
-constexpr UINT kVkSubtract = 0x6D;
-constexpr UINT kVkDecimal = 0x6E;
-constexpr UINT kVkDivide = 0x6F;
-constexpr UINT kVkF1 = 0x70;
-constexpr UINT kVkApps = 0x5D;
-constexpr WPARAM kMkMiddle = 0x0010;
-
-}  // namespace
 
 UINT VirtualKeyFromKeyval(guint keyval) {
     if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z) {
@@ -33,10 +15,10 @@ UINT VirtualKeyFromKeyval(guint keyval) {
         return '0' + (keyval - GDK_KEY_0);
     }
     if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) {
-        return kVkNumpad0 + (keyval - GDK_KEY_KP_0);
+        return VK_NUMPAD0 + (keyval - GDK_KEY_KP_0);
     }
     if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24) {
-        return kVkF1 + (keyval - GDK_KEY_F1);
+        return VK_F1 + (keyval - GDK_KEY_F1);
     }
     switch (keyval) {
         case GDK_KEY_BackSpace:
@@ -62,9 +44,9 @@ UINT VirtualKeyFromKeyval(guint keyval) {
         case GDK_KEY_ISO_Level3_Shift:
             return VK_MENU;
         case GDK_KEY_Pause:
-            return kVkPause;
+            return VK_PAUSE;
         case GDK_KEY_Caps_Lock:
-            return kVkCapital;
+            return VK_CAPITAL;
         case GDK_KEY_Escape:
             return VK_ESCAPE;
         case GDK_KEY_space:
@@ -96,22 +78,22 @@ UINT VirtualKeyFromKeyval(guint keyval) {
             return VK_DOWN;
         case GDK_KEY_Insert:
         case GDK_KEY_KP_Insert:
-            return kVkInsert;
+            return VK_INSERT;
         case GDK_KEY_Delete:
         case GDK_KEY_KP_Delete:
-            return kVkDelete;
+            return VK_DELETE;
         case GDK_KEY_KP_Multiply:
-            return kVkMultiply;
+            return VK_MULTIPLY;
         case GDK_KEY_KP_Add:
-            return kVkAdd;
+            return VK_ADD;
         case GDK_KEY_KP_Subtract:
-            return kVkSubtract;
+            return VK_SUBTRACT;
         case GDK_KEY_KP_Decimal:
-            return kVkDecimal;
+            return VK_DECIMAL;
         case GDK_KEY_KP_Divide:
-            return kVkDivide;
+            return VK_DIVIDE;
         case GDK_KEY_Menu:
-            return kVkApps;
+            return VK_APPS;
         default:
             return 0;
     }
@@ -123,7 +105,7 @@ WPARAM MouseKeysFromState(guint state) {
         keys |= MK_LBUTTON;
     }
     if (state & GDK_BUTTON2_MASK) {
-        keys |= kMkMiddle;
+        keys |= MK_MBUTTON;
     }
     if (state & GDK_BUTTON3_MASK) {
         keys |= MK_RBUTTON;

@@ -28,7 +28,7 @@ constexpr WPARAM ButtonKey(MouseButton button) {
         case MouseButton::Right:
             return MK_RBUTTON;
         case MouseButton::Middle:
-            return 0x0010;  // MK_MBUTTON, declared by the window manager's header
+            return MK_MBUTTON;
         default:
             return 0;
     }

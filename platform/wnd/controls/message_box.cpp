@@ -159,9 +159,8 @@ kv::res::DialogTemplate BoxTemplate(const std::string& text, const std::string& 
     t.caption = caption;
     t.fontFace = "宋体";
     t.pointSize = 9;
-    constexpr DWORD kOwnerDrawStatic = 0xD;
     if (warningIcon) {
-        t.items.push_back(Item(kIconId, "Static", "", kOwnerDrawStatic));
+        t.items.push_back(Item(kIconId, "Static", "", SS_OWNERDRAW));
     }
     t.items.push_back(Item(kTextId, "Static", text, SS_LEFT | SS_NOPREFIX | WS_GROUP));
     t.items.push_back(Item(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP));

@@ -5,9 +5,6 @@
 #include "platform/win/constants.h"
 #include "platform/win/types.h"
 
-constexpr UINT MB_TYPEMASK = 0x000F;
-constexpr UINT MB_ICONMASK = 0x00F0;
-
 // Shows text with caption (null: "错误") over owner (null: the active
 // window), which is disabled meanwhile, and answers IDOK once the box is
 // closed by its button, Enter, Escape or its close box. Of the types only the

@@ -8,10 +8,6 @@
 namespace kv::controls {
 namespace {
 
-constexpr DWORD kSimple = 0xB;          // SS_SIMPLE
-constexpr DWORD kLeftNoWordWrap = 0xC;  // SS_LEFTNOWORDWRAP
-constexpr DWORD kOwnerDraw = 0xD;       // SS_OWNERDRAW
-
 struct Static {
     HFONT font = nullptr;
     HICON icon = nullptr;
@@ -66,8 +62,8 @@ UINT TextFormat(HWND hwnd) {
         case SS_RIGHT:
             format |= DT_RIGHT | DT_WORDBREAK;
             break;
-        case kSimple:
-        case kLeftNoWordWrap:
+        case SS_SIMPLE:
+        case SS_LEFTNOWORDWRAP:
             format |= DT_SINGLELINE;
             break;
         default:
@@ -101,7 +97,7 @@ void PaintOwnerDrawn(HWND hwnd, HDC dc) {
 
 void Paint(HWND hwnd, HDC dc, const Static& s) {
     const DWORD type = StaticType(hwnd);
-    if (type == kOwnerDraw) {
+    if (type == SS_OWNERDRAW) {
         PaintOwnerDrawn(hwnd, dc);
         return;
     }
@@ -123,7 +119,7 @@ void Paint(HWND hwnd, HDC dc, const Static& s) {
         }
         return;
     }
-    if (type > SS_RIGHT && type != kSimple && type != kLeftNoWordWrap) {
+    if (type > SS_RIGHT && type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP) {
         return;  // frames, rectangles and pictures are not drawn by this static
     }
     std::string text = WindowTextOf(hwnd);

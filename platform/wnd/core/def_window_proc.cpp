@@ -1,10 +1,10 @@
 // The default window procedure.
 #include "platform/draw/gdi.h"
-#include "platform/wnd/core/internal_flags.h"
+#include "platform/win/utf8.h"
+#include "platform/win/window_flags.h"
 #include "platform/wnd/core/keyboard_move.h"
 #include "platform/wnd/core/nonclient.h"
 #include "platform/wnd/core/state.h"
-#include "platform/wnd/core/utf8.h"
 
 namespace kv::wnd {
 
@@ -185,8 +185,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_GETTEXT:
-            return CopyToBuffer(w->text, reinterpret_cast<LPTSTR>(lParam),
-                                static_cast<int>(wParam));
+            return kv::CopyToBuffer(w->text, reinterpret_cast<LPTSTR>(lParam),
+                                    static_cast<int>(wParam));
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(w->text.size());
         case WM_CLOSE:

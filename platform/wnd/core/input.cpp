@@ -358,34 +358,34 @@ kv::host::CursorShape ShapeFor(HCURSOR cursor) {
         return shape;
     }
     switch (kv::draw::SystemImageId(cursor)) {
-        case 32513:
+        case OCR_IBEAM:
             shape.standard = C::IBeam;
             break;
-        case 32514:
+        case OCR_WAIT:
             shape.standard = C::Wait;
             break;
-        case 32515:
+        case OCR_CROSS:
             shape.standard = C::Cross;
             break;
-        case 32642:
+        case OCR_SIZENWSE:
             shape.standard = C::SizeNWSE;
             break;
-        case 32643:
+        case OCR_SIZENESW:
             shape.standard = C::SizeNESW;
             break;
-        case 32644:
+        case OCR_SIZEWE:
             shape.standard = C::SizeWE;
             break;
-        case 32645:
+        case OCR_SIZENS:
             shape.standard = C::SizeNS;
             break;
-        case 32646:
+        case OCR_SIZEALL:
             shape.standard = C::SizeAll;
             break;
-        case 32648:
+        case OCR_NO:
             shape.standard = C::No;
             break;
-        case 32649:
+        case OCR_HAND:
             shape.standard = C::Hand;
             break;
         default:

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/win/utf8.h"
 #include "platform/wnd/core/state.h"
-#include "platform/wnd/core/utf8.h"
 
 namespace kv::wnd {
 
@@ -233,7 +233,7 @@ BOOL TranslateMessage(const MSG* msg) {
     QueuedMessage q;
     q.msg = *msg;
     q.msg.message = charMsg;
-    q.msg.wParam = DecodeFirstCodePoint(s.lastText);
+    q.msg.wParam = kv::DecodeFirstCodePoint(s.lastText);
     s.posted.push_front(q);
     s.lastText.clear();
     return TRUE;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/draw/gdi.h"
-#include "platform/wnd/core/internal_flags.h"
+#include "platform/win/window_flags.h"
 #include "platform/wnd/core/state.h"
 
 namespace kv::wnd {
@@ -260,7 +260,7 @@ void ShowWindowInternal(Window* w, int cmd, bool fromHost) {
         case SW_MINIMIZE:
         case SW_SHOWMINIMIZED:
         case SW_SHOWMINNOACTIVE:
-        case 11:  // SW_FORCEMINIMIZE
+        case SW_FORCEMINIMIZE:
             if (!topLevel) {
                 show();
                 break;

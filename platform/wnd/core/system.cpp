@@ -2,8 +2,8 @@
 // loader and the module handle.
 #include <cstring>
 
+#include "platform/win/utf8.h"
 #include "platform/wnd/core/state.h"
-#include "platform/wnd/core/utf8.h"
 
 namespace kv::host {
 
@@ -169,7 +169,7 @@ int LoadString(HINSTANCE, UINT id, LPTSTR buffer, int maxCount) {
         }
         return 0;
     }
-    return CopyToBuffer(text, buffer, maxCount);
+    return kv::CopyToBuffer(text, buffer, maxCount);
 }
 
 HINSTANCE GetModuleHandle(LPCTSTR) {

@@ -198,7 +198,7 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg) {
         LRESULT code =
             SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
         if (!(code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) &&
-            (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1B)) {
+            (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == '\x1b')) {
             return TRUE;
         }
     }

@@ -27,9 +27,6 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-// The old catch-all colour message: ON_WM_CTLCOLOR entries answer every WM_CTLCOLOR... kind.
-constexpr UINT WM_CTLCOLOR = 0x0019;
-
 #define afx_msg
 
 class CObject {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/wnd/core/utf8.h"
+#include "platform/win/utf8.h"
 
 namespace kv::wnd {
 
@@ -252,7 +252,7 @@ int GetMenuString(HMENU menu, UINT item, LPTSTR buffer, int maxCount, UINT flags
     if (!buffer || maxCount <= 0) {
         return static_cast<int>(i->text.size());
     }
-    return CopyToBuffer(i->text, buffer, maxCount);
+    return kv::CopyToBuffer(i->text, buffer, maxCount);
 }
 
 HMENU GetSubMenu(HMENU menu, int position) {

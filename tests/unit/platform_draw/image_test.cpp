@@ -201,7 +201,7 @@ TEST_F(LoaderTest, CursorsFromTheModuleAndFromTheSystem) {
     EXPECT_EQ(SystemImageId(cursor), 0);
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(SystemImageId(hand), 32649);
+    EXPECT_EQ(SystemImageId(hand), OCR_HAND);
     EXPECT_EQ(IconImage(hand), nullptr);
     EXPECT_EQ(LoadCursor(nullptr, IDC_HAND), hand);
 }
