@@ -5,7 +5,7 @@
 #include "engine/format_text.h"
 #include "res/resource.h"
 
-namespace kelvora::pages {
+namespace kv::pages {
 
 using kv::engine::FormatMoney;
 using kv::engine::FormatSummary;
@@ -163,4 +163,4 @@ void ShowResultRow(ResultRow& row, const LevelResult& level) {
     ShowLabel(row.perTicket, won);
 }
 
-}  // namespace kelvora::pages
+}  // namespace kv::pages

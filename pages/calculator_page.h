@@ -13,7 +13,7 @@
 #include "skin/bitmap_button_ex.h"
 #include "skin/skinned_combo_box.h"
 
-namespace kelvora::pages {
+namespace kv::pages {
 
 using kv::engine::LevelResult;
 using kv::engine::PrizeBreakdown;
@@ -126,4 +126,4 @@ void ClearBreakdown(const PageParts& parts);
 // A level with winning tickets shows its three labels; one without hides them.
 void ShowResultRow(ResultRow& row, const LevelResult& level);
 
-}  // namespace kelvora::pages
+}  // namespace kv::pages

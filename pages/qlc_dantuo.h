@@ -24,7 +24,7 @@ protected:
     afx_msg void OnCalculate();
 
 private:
-    kelvora::pages::PageParts Parts();
+    kv::pages::PageParts Parts();
     // The summary line from the bought counts the lists show now.
     void UpdateSummary();
 
@@ -33,6 +33,6 @@ private:
     // banker bought, banker hit, drag bought, drag hit, special hit
     CDBComboBox m_lists[5];
     CStatic m_summary;
-    kelvora::pages::ResultRow m_rows[7];
+    kv::pages::ResultRow m_rows[7];
     CStatic m_total;
 };

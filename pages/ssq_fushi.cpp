@@ -2,7 +2,7 @@
 
 #include "engine/ssq_fushi.h"
 
-using namespace kelvora::pages;
+using namespace kv::pages;
 using namespace kv::engine;
 
 namespace {

@@ -24,7 +24,7 @@ protected:
     afx_msg void OnCalculate();
 
 private:
-    kelvora::pages::PageParts Parts();
+    kv::pages::PageParts Parts();
     // The summary line from the bought counts the lists show now.
     void UpdateSummary();
 
@@ -32,6 +32,6 @@ private:
     CBitmapButtonEx m_calculate;
     CBrush m_white;
     CStatic m_summary;
-    kelvora::pages::ResultRow m_rows[6];
+    kv::pages::ResultRow m_rows[6];
     CStatic m_total;
 };

@@ -7,7 +7,7 @@
 
 #include "platform/res/resource_module.h"
 
-namespace kelvora {
+namespace kv {
 
 struct DialogEntry {
     int id;
@@ -34,4 +34,4 @@ std::span<const ImageEntry> IconTable();
 std::span<const ImageEntry> CursorTable();
 std::span<const StringEntry> StringTable();
 
-}  // namespace kelvora
+}  // namespace kv

@@ -10,7 +10,7 @@
 #include "res/resource.h"
 #include "res/site_address.h"
 
-namespace kelvora {
+namespace kv {
 
 namespace {
 
@@ -240,4 +240,4 @@ std::span<const DialogEntry> DialogTable() {
     return table;
 }
 
-}  // namespace kelvora
+}  // namespace kv

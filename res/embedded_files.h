@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-namespace kelvora {
+namespace kv {
 
 // The bytes of the file at this path under res/ (e.g. "bitmaps/logo.bmp");
 // empty when no such file was embedded.
 std::span<const std::uint8_t> EmbeddedFile(std::string_view path);
 
-}  // namespace kelvora
+}  // namespace kv

@@ -3,7 +3,7 @@
 #include "res/catalogue.h"
 #include "res/resource.h"
 
-namespace kelvora {
+namespace kv {
 
 std::span<const ImageEntry> BitmapTable() {
     static constexpr ImageEntry table[] = {
@@ -44,4 +44,4 @@ std::span<const ImageEntry> CursorTable() {
     return table;
 }
 
-}  // namespace kelvora
+}  // namespace kv

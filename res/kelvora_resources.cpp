@@ -16,28 +16,26 @@ const Entry* FindEntry(std::span<const Entry> table, unsigned id) {
     return it == table.end() ? nullptr : &*it;
 }
 
-ResourceBytes FindImage(std::span<const kelvora::ImageEntry> table, unsigned id) {
+ResourceBytes FindImage(std::span<const kv::ImageEntry> table, unsigned id) {
     const auto* entry = FindEntry(table, id);
-    return entry ? kelvora::EmbeddedFile(entry->file) : ResourceBytes{};
+    return entry ? kv::EmbeddedFile(entry->file) : ResourceBytes{};
 }
 
 class KelvoraResourceModule final : public kv::res::ResourceModule {
 public:
     const kv::res::DialogTemplate* FindDialog(unsigned id) const override {
-        const auto* entry = FindEntry(kelvora::DialogTable(), id);
+        const auto* entry = FindEntry(kv::DialogTable(), id);
         return entry ? &entry->dialog : nullptr;
     }
     ResourceBytes FindBitmap(unsigned id) const override {
-        return FindImage(kelvora::BitmapTable(), id);
+        return FindImage(kv::BitmapTable(), id);
     }
-    ResourceBytes FindIcon(unsigned id) const override {
-        return FindImage(kelvora::IconTable(), id);
-    }
+    ResourceBytes FindIcon(unsigned id) const override { return FindImage(kv::IconTable(), id); }
     ResourceBytes FindCursor(unsigned id) const override {
-        return FindImage(kelvora::CursorTable(), id);
+        return FindImage(kv::CursorTable(), id);
     }
     bool FindString(unsigned id, std::string& text) const override {
-        const auto* entry = FindEntry(kelvora::StringTable(), id);
+        const auto* entry = FindEntry(kv::StringTable(), id);
         if (!entry) {
             return false;
         }

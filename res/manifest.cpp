@@ -1,6 +1,6 @@
 #include "res/manifest.h"
 
-namespace kelvora {
+namespace kv {
 
 std::string_view KelvoraManifest() {
     return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
@@ -16,4 +16,4 @@ std::string_view KelvoraManifest() {
 )";
 }
 
-}  // namespace kelvora
+}  // namespace kv

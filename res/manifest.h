@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace kelvora {
+namespace kv {
 
 constexpr unsigned kManifestLanguage = 0x0409;  // English (United States)
 
@@ -11,4 +11,4 @@ constexpr unsigned kManifestLanguage = 0x0409;  // English (United States)
 // common-controls library, so controls keep the classic look.
 std::string_view KelvoraManifest();
 
-}  // namespace kelvora
+}  // namespace kv

@@ -4,7 +4,7 @@
 #error "KELVORA_SITE_BASE_URL must be defined by the build"
 #endif
 
-namespace kelvora {
+namespace kv {
 
 std::string_view SiteBaseUrl() {
     return KELVORA_SITE_BASE_URL;
@@ -24,4 +24,4 @@ std::string HostOfUrl(std::string_view url) {
     return std::string(url.substr(0, url.find(':')));
 }
 
-}  // namespace kelvora
+}  // namespace kv

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelvora {
+namespace kv {
 
 // Scheme and host, without a trailing slash, e.g. "http://www.kelvora.example".
 std::string_view SiteBaseUrl();
@@ -13,4 +13,4 @@ std::string_view SiteBaseUrl();
 // "http://127.0.0.1:8080/x" gives "127.0.0.1".
 std::string HostOfUrl(std::string_view url);
 
-}  // namespace kelvora
+}  // namespace kv

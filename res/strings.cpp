@@ -1,7 +1,7 @@
 #include "res/catalogue.h"
 #include "res/resource.h"
 
-namespace kelvora {
+namespace kv {
 
 std::span<const StringEntry> StringTable() {
     static constexpr StringEntry table[] = {
@@ -10,4 +10,4 @@ std::span<const StringEntry> StringTable() {
     return table;
 }
 
-}  // namespace kelvora
+}  // namespace kv

@@ -3,7 +3,7 @@
 #include "res/catalogue.h"
 #include "res/site_address.h"
 
-namespace kelvora {
+namespace kv {
 
 const VersionBlock& KelvoraVersionBlock() {
     static const VersionBlock block = {
@@ -30,4 +30,4 @@ const VersionBlock& KelvoraVersionBlock() {
     return block;
 }
 
-}  // namespace kelvora
+}  // namespace kv

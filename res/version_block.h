@@ -10,7 +10,7 @@
 
 #include "platform/win/types.h"
 
-namespace kelvora {
+namespace kv {
 
 struct VersionBlock {
     std::array<WORD, 4> fileVersion;
@@ -27,4 +27,4 @@ struct VersionBlock {
 
 const VersionBlock& KelvoraVersionBlock();
 
-}  // namespace kelvora
+}  // namespace kv

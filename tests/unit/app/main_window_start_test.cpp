@@ -85,11 +85,11 @@ TEST_F(MainWindowTest, PageOneIsShownAndItsTabDisabled) {
 TEST_F(MainWindowTest, SiteLinkStaysHiddenAndLogoOpensTheSite) {
     auto& dlg = Start();
     EXPECT_FALSE(dlg.m_linkSite.IsWindowVisible());
-    EXPECT_EQ(dlg.m_linkSite.GetURL(), kelvora::SiteBaseUrl());
+    EXPECT_EQ(dlg.m_linkSite.GetURL(), kv::SiteBaseUrl());
     EXPECT_EQ(dlg.m_linkSite.GetUnderline(), CHyperLink::ulAlways);
 
     EXPECT_TRUE(dlg.m_btnLogo.IsWindowVisible());
-    EXPECT_EQ(dlg.m_btnLogo.GetURL(), kelvora::SiteBaseUrl());
+    EXPECT_EQ(dlg.m_btnLogo.GetURL(), kv::SiteBaseUrl());
     EXPECT_NE(dlg.m_btnLogo.GetBitmapIn(), nullptr);
     EXPECT_EQ(dlg.m_btnLogo.GetBitmapOut(), nullptr);
     EXPECT_NE(dlg.m_btnLogo.GetBtnCursor(), nullptr);

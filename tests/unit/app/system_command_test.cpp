@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndTheLinkAndEnterClosesIt) {
 
     EXPECT_EQ(version, "Kelvora1.0 版");
     EXPECT_EQ(linkText, "Tesvane-福利彩票模拟购买平台");
-    EXPECT_EQ(linkUrl, kelvora::SiteBaseUrl());
+    EXPECT_EQ(linkUrl, kv::SiteBaseUrl());
     EXPECT_EQ(underline, CHyperLink::ulAlways);
     EXPECT_FALSE(visited);
 }
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, AboutLinkOpensTheSiteAtEveryClickAndIsUnvisitedAtEveryOpe
     kv::kits::SetKitDesktop(nullptr);
 
     EXPECT_EQ(visited, (std::vector<BOOL>{FALSE, TRUE, FALSE, TRUE}));
-    const std::string site(kelvora::SiteBaseUrl());
+    const std::string site(kv::SiteBaseUrl());
     EXPECT_EQ(desktop.opened, (std::vector<std::string>{site, site, site, site}));
 }
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/headless_driver.h"
 
-namespace kelvora::pages::testing::display {
+namespace kv::pages::testing::display {
 
 void Start(const kv::res::ResourceModule& resources) {
     kv::headless::Install();
@@ -40,4 +40,4 @@ COLORREF ScreenPixel(POINT screen) {
     return kv::headless::ReadScreenPixel(screen.x, screen.y);
 }
 
-}  // namespace kelvora::pages::testing::display
+}  // namespace kv::pages::testing::display

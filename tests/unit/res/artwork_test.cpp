@@ -13,7 +13,7 @@
 #include "res/resource.h"
 #include "tests/unit/res/image_files.h"
 
-namespace kelvora {
+namespace kv {
 namespace {
 
 using test::BmpFile;
@@ -309,4 +309,4 @@ TEST(ResourceArtwork, EmbeddedImagesAreTheCommittedFilesByteForByte) {
 }
 
 }  // namespace
-}  // namespace kelvora
+}  // namespace kv

@@ -14,7 +14,7 @@
 #include "res/version_block.h"
 #include "tests/unit/res/image_files.h"
 
-namespace kelvora {
+namespace kv {
 namespace {
 
 using test::BmpFile;
@@ -428,4 +428,4 @@ TEST(ResourceCatalogue, ManifestAsksOnlyToRunAsInvoker) {
 }
 
 }  // namespace
-}  // namespace kelvora
+}  // namespace kv

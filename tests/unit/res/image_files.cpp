@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace kelvora::test {
+namespace kv::test {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<IconImage> ParseIconFile(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-}  // namespace kelvora::test
+}  // namespace kv::test

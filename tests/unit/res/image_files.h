@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace kelvora::test {
+namespace kv::test {
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -45,4 +45,4 @@ struct IconImage {
 
 std::optional<IconImage> ParseIconFile(std::span<const std::uint8_t> bytes);
 
-}  // namespace kelvora::test
+}  // namespace kv::test
