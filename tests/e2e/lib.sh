@@ -314,13 +314,19 @@ e2e_reference() {
     fi
 }
 
-# e2e_require_program FILE: the test's program must have been built; when it
-# was not (a part of the layer it needs is missing), the test is skipped.
+# e2e_require_program FILE: the test's program must have been built.
 e2e_require_program() {
-    if [ ! -x "$1" ]; then
-        e2e_log "SKIP: $1 was not built"
-        exit 77
+    [ -x "$1" ] || e2e_fail "$1 was not built"
+}
+
+# e2e_skip REASON: the test cannot run here; ctest counts it as skipped. Under
+# scripts/test (KELVORA_E2E_NO_SKIP=1) a skip is a failure, with its reason.
+e2e_skip() {
+    if [ "${KELVORA_E2E_NO_SKIP:-0}" = 1 ]; then
+        e2e_fail "skipped, which scripts/test does not allow: $*"
     fi
+    e2e_log "SKIP: $*"
+    exit 77
 }
 
 # e2e_screen_pixel X Y: the colour on the screen now, as RRGGBB.

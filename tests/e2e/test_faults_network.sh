@@ -107,8 +107,7 @@ e2e_expect "the silent site was asked and held $(silent_site_connections) connec
 
 # No network: the loads fail at once; WebKit's helpers show it tried.
 if [ $have_no_network = no ]; then
-    e2e_log "SKIP: the silent site passed, but a program cannot be started without network here (${no_network[*]})"
-    exit 77
+    e2e_skip "the silent site passed, but a program cannot be started without network here (${no_network[*]})"
 fi
 WAIT_FOR_TRY=app_has_helpers
 run_without_site no-network "${no_network[@]}" "$default_program"

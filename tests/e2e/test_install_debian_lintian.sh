@@ -7,8 +7,7 @@ e2e_init "$1"
 e2e_require_program "$E2E_BUILD/app/kelvora"
 e2e_require_program "$E2E_BUILD/cli/kelvora-calc"
 command -v lintian >/dev/null || {
-    e2e_log "SKIP: lintian is not installed, so the package is not checked (scripts/deps.sh --test installs it)"
-    exit 77
+    e2e_skip "lintian is not installed, so the package is not checked (scripts/deps.sh --test installs it)"
 }
 
 out="$E2E_TMP/package"

@@ -14,8 +14,7 @@ e2e_require_program "$E2E_BUILD/app/kelvora"
 e2e_require_program "$E2E_BUILD/cli/kelvora-calc"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 command -v dpkg-deb >/dev/null || {
-    e2e_log "SKIP: dpkg-deb is not here"
-    exit 77
+    e2e_skip "dpkg-deb is not here"
 }
 
 out="$E2E_TMP/package"
