@@ -21,11 +21,14 @@ class NativeViewEvents {
 public:
     virtual ~NativeViewEvents() = default;
     // A navigation of the top document has been committed: the server
-    // answered and the new document replaces the old. Called from inside the
-    // host's event dispatch, never from inside a NativeView call.
+    // answered and the new document replaces the old. Reported from the
+    // commit of the last address asked for through Navigate on; a load that a
+    // newer address waits for is not reported. Called from inside the host's
+    // event dispatch, never from inside a NativeView call.
     virtual void OnNavigationCommitted(const std::string& address) = 0;
     // A navigation asked for through Navigate failed before it was committed
-    // (nothing listening, no network). Nothing is shown for it.
+    // (nothing listening, no network, refused, redirected out of the web,
+    // asking for a password, no answer in time). Nothing is shown for it.
     virtual void OnNavigationFailed(const std::string& address) { (void)address; }
 };
 
