@@ -4,6 +4,7 @@
 
 #include "res/site_address.h"
 #include "tests/support/headless_driver.h"
+#include "tests/support/pixels.h"
 #include "tests/unit/app/main_window_fixture.h"
 
 namespace {
@@ -156,17 +157,16 @@ TEST_F(MainWindowTest, LogoShowsItsBitmapWhole) {
     CBitmap* old = memory.SelectObject(&logo);
     app_test::Pump();
     // The logo has no pixel of its transparent colour: every pixel shows.
-    int differing = 0;
+    Pixels shown{219, 56, {}};
+    Pixels bitmap{219, 56, {}};
     for (int y = 0; y < 56; ++y) {
         for (int x = 0; x < 219; ++x) {
-            differing += kv::headless::ReadClientPixel(dlg.m_btnLogo.GetSafeHwnd(), x, y) !=
-                                 memory.GetPixel(x, y)
-                             ? 1
-                             : 0;
+            shown.px.push_back(kv::headless::ReadClientPixel(dlg.m_btnLogo.GetSafeHwnd(), x, y));
+            bitmap.px.push_back(memory.GetPixel(x, y));
         }
     }
     memory.SelectObject(old);
-    EXPECT_EQ(differing, 0);
+    ExpectSamePixels(shown, bitmap);
 }
 
 TEST_F(MainWindowTest, MinimisingLaysOutOnAnEmptyClientAndRestoringAgain) {

@@ -136,10 +136,11 @@ TEST_F(BitmapButtonTest, KeepingTheWidthTakesOnlyTheHeight) {
     const Pixels face =
         ReadWindow(parent_.m_hWnd).Crop(wr.left - pr.left, wr.top - pr.top, wr.right - wr.left, 29);
     const Pixels quarter = ReadResourceBitmap(IDB_CALCULATE).Crop(0, 0, 146, 29);
-    EXPECT_EQ(face.Crop(0, 0, 8, 29), quarter.Crop(0, 0, 8, 29));
-    EXPECT_EQ(face.Crop(face.width - 134, 0, 134, 29), quarter.Crop(12, 0, 134, 29));
+    ExpectSamePixels(face.Crop(0, 0, 8, 29), quarter.Crop(0, 0, 8, 29));
+    ExpectSamePixels(face.Crop(face.width - 134, 0, 134, 29), quarter.Crop(12, 0, 134, 29));
     for (int x = 8; x < face.width - 134; ++x) {
-        ASSERT_EQ(face.Crop(x, 0, 1, 29), quarter.Crop(8 + (x - 8) % 4, 0, 1, 29)) << x;
+        ASSERT_TRUE(SamePixels(face.Crop(x, 0, 1, 29), quarter.Crop(8 + (x - 8) % 4, 0, 1, 29)))
+            << x;
     }
     wide.UnsubclassWindow();
 }

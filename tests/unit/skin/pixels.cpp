@@ -1,57 +1,6 @@
 #include "tests/unit/skin/pixels.h"
 
-#include <fstream>
 #include <memory>
-
-Pixels Pixels::Crop(int x, int y, int cx, int cy) const {
-    Pixels out{cx, cy, {}};
-    out.px.reserve(static_cast<size_t>(cx * cy));
-    for (int row = y; row < y + cy; ++row) {
-        for (int col = x; col < x + cx; ++col) {
-            out.px.push_back(At(col, row));
-        }
-    }
-    return out;
-}
-
-bool Pixels::AllAre(COLORREF color) const {
-    return Count(color) == width * height;
-}
-
-int Pixels::Count(COLORREF color) const {
-    int n = 0;
-    for (COLORREF c : px) {
-        n += c == color ? 1 : 0;
-    }
-    return n;
-}
-
-bool Pixels::BorderIs(int thickness, COLORREF color) const {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool border =
-                x < thickness || y < thickness || x >= width - thickness || y >= height - thickness;
-            if (border && At(x, y) != color) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-void Pixels::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << width << " " << height << "\n255\n";
-    for (COLORREF c : px) {
-        out.put(static_cast<char>(GetRValue(c)));
-        out.put(static_cast<char>(GetGValue(c)));
-        out.put(static_cast<char>(GetBValue(c)));
-    }
-}
-
-void PrintTo(const Pixels& pixels, std::ostream* os) {
-    *os << pixels.width << " x " << pixels.height << " pixels";
-}
 
 Pixels ReadBitmap(HBITMAP bitmap) {
     std::shared_ptr<kv::draw::Surface> surface = kv::draw::BitmapSurface(bitmap);

@@ -253,21 +253,21 @@ TEST_F(SkinnedDialogTest, DrawsItsFrameFromTheSkinImages) {
     const Pixels bottomEdge = DrawInto(w, 4, 0, [&](CDC* dc) { bottom.Draw(dc, 0, 0, w, 4); });
 
     // The caption band left of the buttons, away from the rounded corners.
-    EXPECT_EQ(shown.Crop(2, 2, w - 92 - 2, 24), band.Crop(2, 2, w - 92 - 2, 24));
+    ExpectSamePixels(shown.Crop(2, 2, w - 92 - 2, 24), band.Crop(2, 2, w - 92 - 2, 24));
     // The three buttons in their first images, right to left from W - 32
     // (the rounded corner cuts the close image's top right pixel).
-    EXPECT_EQ(shown.Crop(w - 32, 1, 31, 25),
-              ReadResourceBitmap(IDB_CAPTION_CLOSE).Crop(0, 1, 31, 25));
-    EXPECT_EQ(shown.Crop(w - 61, 0, 29, 26),
-              ReadResourceBitmap(IDB_CAPTION_MAX).Crop(0, 0, 29, 26));
-    EXPECT_EQ(shown.Crop(w - 92, 0, 31, 26),
-              ReadResourceBitmap(IDB_CAPTION_MIN).Crop(0, 0, 31, 26));
+    ExpectSamePixels(shown.Crop(w - 32, 1, 31, 25),
+                     ReadResourceBitmap(IDB_CAPTION_CLOSE).Crop(0, 1, 31, 25));
+    ExpectSamePixels(shown.Crop(w - 61, 0, 29, 26),
+                     ReadResourceBitmap(IDB_CAPTION_MAX).Crop(0, 0, 29, 26));
+    ExpectSamePixels(shown.Crop(w - 92, 0, 31, 26),
+                     ReadResourceBitmap(IDB_CAPTION_MIN).Crop(0, 0, 31, 26));
     // The edges, the bottom one across the full width over the side edges.
     // A rounded-rectangle region leaves out the window's last column and
     // row, so three of the right and bottom edges' four pixels show.
-    EXPECT_EQ(shown.Crop(0, 26, 3, h - 30), leftEdge.Crop(0, 0, 3, h - 30));
-    EXPECT_EQ(shown.Crop(w - 4, 26, 3, h - 30), rightEdge.Crop(0, 0, 3, h - 30));
-    EXPECT_EQ(shown.Crop(2, h - 4, w - 4, 3), bottomEdge.Crop(2, 0, w - 4, 3));
+    ExpectSamePixels(shown.Crop(0, 26, 3, h - 30), leftEdge.Crop(0, 0, 3, h - 30));
+    ExpectSamePixels(shown.Crop(w - 4, 26, 3, h - 30), rightEdge.Crop(0, 0, 3, h - 30));
+    ExpectSamePixels(shown.Crop(2, h - 4, w - 4, 3), bottomEdge.Crop(2, 0, w - 4, 3));
     dialog.DestroyWindow();
 }
 
@@ -327,7 +327,7 @@ TEST_F(SkinnedDialogTest, WithoutASystemMenuThereAreNoCaptionButtons) {
     DBStretchImage caption;
     caption.Load(IDB_CAPTION, 750, 780, TRUE);
     const Pixels band = DrawInto(400, 26, 0, [&](CDC* dc) { caption.Draw(dc, 0, 0, 400, 26); });
-    EXPECT_EQ(ReadWindow(dialog.m_hWnd).Crop(2, 2, 396, 24), band.Crop(2, 2, 396, 24));
+    ExpectSamePixels(ReadWindow(dialog.m_hWnd).Crop(2, 2, 396, 24), band.Crop(2, 2, 396, 24));
 
     // The mouse where the buttons would be finds none.
     const POINT pt = WindowToScreen(dialog.m_hWnd, 400 - 16, 13);

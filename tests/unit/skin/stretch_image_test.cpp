@@ -73,7 +73,7 @@ TEST_F(StretchImageTest, ExactSizeReproducesTheCaptionBitmap) {
     ASSERT_EQ(caption.GetHeight(), 26);
     const Pixels drawn =
         DrawInto(806, 26, kUntouched, [&](CDC* dc) { caption.Draw(dc, 0, 0, 806, 26); });
-    EXPECT_EQ(drawn, ReadResourceBitmap(IDB_CAPTION));
+    ExpectSamePixels(drawn, ReadResourceBitmap(IDB_CAPTION));
 }
 
 TEST_F(StretchImageTest, StretchesAVerticalEdgeAcrossAndTilesItAlong) {
@@ -138,7 +138,7 @@ TEST_F(StretchImageTest, AFailedLoadKeepsThePreviousPieces) {
     EXPECT_EQ(caption.GetWidth(), 806);
     const Pixels drawn =
         DrawInto(806, 26, kUntouched, [&](CDC* dc) { caption.Draw(dc, 0, 0, 806, 26); });
-    EXPECT_EQ(drawn, ReadResourceBitmap(IDB_CAPTION));
+    ExpectSamePixels(drawn, ReadResourceBitmap(IDB_CAPTION));
 }
 
 }  // namespace
