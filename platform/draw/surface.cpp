@@ -1,6 +1,8 @@
 #include "platform/draw/surface.h"
 
 #include <cairo.h>
+#include <glib.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -8,19 +10,54 @@
 #include "platform/draw/rect_ops.h"
 
 namespace kv::draw {
+namespace {
+
+// Pixel buffers this large are paint buffers and bitmaps (a page's picture
+// is about 1.5 MB); the heap keeps what they freed unless told otherwise.
+constexpr size_t kLargeBytes = 256 * 1024;
+guint g_trimSource = 0;
+
+// Gives the heap's free memory back to the system a moment after large
+// buffers went, once the program has nothing to do (a GLib source only runs
+// while the program waits), rather than after every repaint.
+void ReturnFreedMemorySoon() {
+    if (g_trimSource != 0) {
+        return;
+    }
+    g_trimSource = g_timeout_add_seconds(
+        1,
+        [](gpointer) -> gboolean {
+            g_trimSource = 0;
+            malloc_trim(0);
+            return G_SOURCE_REMOVE;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 Surface::Surface(int width, int height) {
     Allocate(width, height);
 }
 
 Surface::~Surface() {
+    Release();
+}
+
+void Surface::Release() {
+    if (!surface_) {
+        return;
+    }
+    const bool large = static_cast<size_t>(stride_) * static_cast<size_t>(height_) >= kLargeBytes;
     cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    if (large) {
+        ReturnFreedMemorySoon();
+    }
 }
 
 void Surface::Allocate(int width, int height) {
-    if (surface_) {
-        cairo_surface_destroy(surface_);
-    }
+    Release();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);

@@ -43,6 +43,7 @@ public:
 
 private:
     void Allocate(int width, int height);
+    void Release();
 
     int width_ = 0;
     int height_ = 0;

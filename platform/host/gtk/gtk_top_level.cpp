@@ -319,6 +319,9 @@ gboolean GtkTopLevel::OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
         gdk_cairo_set_source_rgba(cr, &self->ground_);
     } else {
         cairo_set_source_surface(cr, self->shown_, 0, 0);
+        // Native children made late (web views) wait for this mark, so that
+        // making them never holds back the first real frame.
+        g_object_set_data(G_OBJECT(self->fixed_), "kv-frame-presented", GINT_TO_POINTER(1));
     }
     // GTK has already clipped to the damaged part: one copy of it.
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

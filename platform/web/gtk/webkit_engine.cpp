@@ -1,5 +1,7 @@
 #include "platform/web/gtk/webkit_engine.h"
 
+#include <algorithm>
+
 #include "platform/web/gtk/webkit_confinement.h"
 #include "platform/web/gtk/webkit_view.h"
 
@@ -30,6 +32,39 @@ WebKitSettings* WebKitEngine::Settings() {
         settings_ = NewConfinedSettings();
     }
     return settings_;
+}
+
+void WebKitEngine::RequestRealise(WebKitView* view) {
+    if (std::find(waiting_.begin(), waiting_.end(), view) == waiting_.end()) {
+        waiting_.push_back(view);
+    }
+    if (realiseSource_ == 0) {
+        realiseSource_ = g_idle_add(OnRealiseTurn, this);
+    }
+}
+
+void WebKitEngine::CancelRealise(WebKitView* view) {
+    std::erase(waiting_, view);
+}
+
+gboolean WebKitEngine::OnRealiseTurn(gpointer data) {
+    auto* self = static_cast<WebKitEngine*>(data);
+    if (self->context_ == nullptr && !self->waiting_.empty()) {
+        self->Context();
+        if (self->context_ != nullptr) {
+            return G_SOURCE_CONTINUE;
+        }
+    }
+    if (!self->waiting_.empty()) {
+        WebKitView* view = self->waiting_.front();
+        self->waiting_.pop_front();
+        view->Realise();
+    }
+    if (self->waiting_.empty()) {
+        self->realiseSource_ = 0;
+        return G_SOURCE_REMOVE;
+    }
+    return G_SOURCE_CONTINUE;
 }
 
 void WebKitEngine::ViewRealised() {

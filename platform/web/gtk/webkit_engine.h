@@ -5,11 +5,15 @@
 
 #include <webkit2/webkit2.h>
 
+#include <deque>
+
 #include "platform/web/gtk/page_process_watch.h"
 #include "platform/web/new_window_gate.h"
 #include "platform/web/web_engine.h"
 
 namespace kv::web::gtk {
+
+class WebKitView;
 
 class WebKitEngine final : public Engine {
 public:
@@ -21,15 +25,24 @@ public:
     // context is null when pages cannot be shown safely here.
     WebKitWebContext* Context();
     WebKitSettings* Settings();
+    // Realises waiting views one per turn of the main loop, after the web
+    // context is made in a turn of its own, so that the window answers input
+    // between these long steps.
+    void RequestRealise(WebKitView* view);
+    void CancelRealise(WebKitView* view);
     void ViewRealised();
     void ViewGone();
     // One gate for every view's new windows.
     NewWindowGate& NewWindows() { return newWindows_; }
 
 private:
+    static gboolean OnRealiseTurn(gpointer self);
+
     WebKitWebContext* context_ = nullptr;
     WebKitSettings* settings_ = nullptr;
     int liveViews_ = 0;
+    std::deque<WebKitView*> waiting_;  // to be realised, first come first
+    guint realiseSource_ = 0;
     NewWindowGate newWindows_;
     PageProcessWatch pageProcesses_;  // while a view lives
 };

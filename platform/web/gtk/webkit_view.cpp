@@ -36,9 +36,7 @@ WebKitView::WebKitView(WebKitEngine& engine, GtkFixed* container, const ViewLook
 }
 
 WebKitView::~WebKitView() {
-    if (idleSource_ != 0) {
-        g_source_remove(idleSource_);
-    }
+    engine_.CancelRealise(this);
     StopTimer(timeoutSource_);
     StopTimer(failSource_);
     if (container_ != nullptr) {
@@ -61,11 +59,16 @@ WebKitView::~WebKitView() {
     }
 }
 
+// Set by the GTK host on a window's container once it has drawn a frame the
+// layer presented, rather than the ground shown before it.
+constexpr char kFramePresented[] = "kv-frame-presented";
+
 void WebKitView::ScheduleRealise() {
-    // Wait for the window's first frame: once the container has been drawn,
-    // make the widget when GTK next has nothing more urgent to do.
-    if (gtk_widget_get_mapped(GTK_WIDGET(container_))) {
-        idleSource_ = g_idle_add(OnIdleRealise, this);
+    // Wait for the window's first real frame: once the container has drawn
+    // it, the engine makes the widget when GTK next has nothing more urgent.
+    if (gtk_widget_get_mapped(GTK_WIDGET(container_)) &&
+        g_object_get_data(G_OBJECT(container_), kFramePresented) != nullptr) {
+        engine_.RequestRealise(this);
         return;
     }
     drawnHandler_ = g_signal_connect_after(container_, "draw", G_CALLBACK(OnContainerDrawn), this);
@@ -73,19 +76,13 @@ void WebKitView::ScheduleRealise() {
 
 gboolean WebKitView::OnContainerDrawn(GtkWidget* widget, cairo_t*, gpointer data) {
     WebKitView* self = Self(data);
+    if (g_object_get_data(G_OBJECT(widget), kFramePresented) == nullptr) {
+        return FALSE;
+    }
     g_signal_handler_disconnect(widget, self->drawnHandler_);
     self->drawnHandler_ = 0;
-    if (self->idleSource_ == 0) {
-        self->idleSource_ = g_idle_add(OnIdleRealise, self);
-    }
+    self->engine_.RequestRealise(self);
     return FALSE;
-}
-
-gboolean WebKitView::OnIdleRealise(gpointer data) {
-    WebKitView* self = Self(data);
-    self->idleSource_ = 0;
-    self->Realise();
-    return G_SOURCE_REMOVE;
 }
 
 void WebKitView::Realise() {

@@ -29,10 +29,12 @@ public:
     void SetVisible(bool visible) override;
     void Navigate(const std::string& address) override;
     void Focus() override;
+    // Makes the WebKit widget; the engine calls it once the window has shown
+    // its first frame.
+    void Realise();
 
 private:
     static gboolean OnContainerDrawn(GtkWidget*, cairo_t*, gpointer self);
-    static gboolean OnIdleRealise(gpointer self);
     static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar* uri, GError*,
                                  gpointer self);
@@ -47,7 +49,6 @@ private:
     static gboolean OnFailSoon(gpointer self);
 
     void ScheduleRealise();
-    void Realise();
     void Load(const std::string& address);
     // The current load is over (committed or failed): on to the next.
     void Settle();
@@ -67,7 +68,6 @@ private:
     GtkWidget* outer_ = nullptr;  // the child of the container: the frame or the view
     WebKitWebView* web_ = nullptr;
     gulong drawnHandler_ = 0;
-    guint idleSource_ = 0;
 
     RECT bounds_{};
     bool visible_ = false;
