@@ -148,6 +148,28 @@ e2e_wait_until() {
     done
 }
 
+# e2e_drag X Y DX DY STEPS CHECK...: presses the left button at (X, Y) in a
+# window's caption, waits for the window manager to take the pointer (its
+# move cursor shows), moves the pointer by (DX, DY) in STEPS steps, waits
+# until CHECK holds and releases the button.
+e2e_drag() {
+    local x=$1 y=$2 dx=$3 dy=$4 steps=$5 step before
+    shift 5
+    xdotool mousemove --sync "$x" "$y"
+    before=$(e2e_x_cursor)
+    xdotool mousedown 1
+    e2e_wait_until "the window manager to take the pointer" _e2e_x_cursor_is_not "$before"
+    for ((step = 1; step <= steps; step++)); do
+        xdotool mousemove --sync $((x + dx * step / steps)) $((y + dy * step / steps))
+    done
+    e2e_wait_until "the window to follow the drag" "$@"
+    xdotool mouseup 1
+}
+
+# e2e_x_cursor: the cursor the X server shows, as "WxH HOTX,HOTY FIRSTPIXEL".
+e2e_x_cursor() { "$E2E_BUILD/tests/e2e/x_cursor/kv-e2e-x-cursor"; }
+_e2e_x_cursor_is_not() { [ "$(e2e_x_cursor)" != "$1" ]; }
+
 e2e_wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }

@@ -58,13 +58,7 @@ done
 # follows.
 x0=$WX
 y0=$WY
-xdotool mousemove $((WX + 500)) $((WY + 100)) mousedown 1
-sleep 0.2  # the window manager takes the pointer
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((x0 + 500 + 10 * step)) $((y0 + 100 + 8 * step))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag $((WX + 500)) $((WY + 100)) 50 40 5 app_geometry_is $((x0 + 50)) $((y0 + 40)) $WW $WH
 e2e_wait_until "the window to follow the drag" app_geometry_is $((x0 + 50)) $((y0 + 40)) $WW $WH
 
 # The system menu on a right click in the band; its last item is the About box.

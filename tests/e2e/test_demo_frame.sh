@@ -53,13 +53,7 @@ e2e_reference song-text "$E2E_ARTIFACTS/song-text.png"
 # A press in the caption band and a drag move the window by the drag.
 x0=$WX
 y0=$WY
-xdotool mousemove $((WX + 200)) $((WY + 12)) mousedown 1
-sleep 0.2  # the window manager takes the pointer
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((x0 + 200 + 20 * step)) $((y0 + 12 + 12 * step))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag $((WX + 200)) $((WY + 12)) 100 60 5 demo_geometry_is $((x0 + 100)) $((y0 + 60)) $WW $WH
 e2e_wait_until "the window to follow the drag" demo_geometry_is $((x0 + 100)) $((y0 + 60)) $WW $WH
 e2e_wait_output "move $((x0 + 100 + DEMO_EDGE)) $((y0 + 60 + DEMO_CAPTION))"
 
