@@ -24,6 +24,9 @@ BOOL PumpPending();
 std::optional<DWORD> NextTimerDueTime();
 // Destroys every top-level window (the end of the program).
 void DestroyAllWindows();
+// Whether the message the innermost window procedure is handling came from
+// the queue through DispatchMessage, rather than from SendMessage.
+bool HandlingPostedMessage();
 // The host's window behind a top-level window, or null.
 kv::host::TopLevel* NativeWindowOf(HWND topLevel);
 

@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/win/utf8.h"
 #include "platform/wnd/core/state.h"
+#include "platform/wnd/pump.h"
 
 namespace kv::wnd {
 
@@ -24,11 +27,28 @@ DWORD Now() {
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
+namespace {
+
+// How each message that a window procedure is handling now arrived, innermost
+// last: true when DispatchMessage delivered it from the queue.
+std::vector<bool> g_deliveries;
+bool g_nextFromQueue = false;
+
+}  // namespace
+
 LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const bool fromQueue = std::exchange(g_nextFromQueue, false);
     if (!w || !w->alive || !w->proc) {
         return 0;
     }
-    return w->proc(w->hwnd, msg, wParam, lParam);
+    g_deliveries.push_back(fromQueue);
+    LRESULT r = w->proc(w->hwnd, msg, wParam, lParam);
+    g_deliveries.pop_back();
+    return r;
+}
+
+bool HandlingPostedMessage() {
+    return !g_deliveries.empty() && g_deliveries.back();
 }
 
 void PostQueued(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt, DWORD time,
@@ -252,6 +272,7 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (!w) {
         return 0;
     }
+    g_nextFromQueue = true;
     if (msg->message != WM_PAINT) {
         return Send(w, msg->message, msg->wParam, msg->lParam);
     }

@@ -33,8 +33,10 @@ TEST_F(InputTest, ButtonLikeClickTakesAndGivesBackTheCapture) {
     POINT p = Screen(button_, 10, 10);
     kv::headless::Click(p.x, p.y);
     Pump();
-    EXPECT_EQ(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED}, button_),
-              (Seq{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED}));
+    EXPECT_TRUE(SameSequence(Entries({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED}, button_),
+                             {{WM_LBUTTONDOWN, Arrival::Posted},
+                              {WM_LBUTTONUP, Arrival::Posted},
+                              {WM_CAPTURECHANGED, Arrival::Sent}}));
     auto changed = Entries({WM_CAPTURECHANGED}, button_);
     EXPECT_EQ(changed[0].lParam, 0);  // nobody gained it
     auto down = Entries({WM_LBUTTONDOWN}, button_);
@@ -56,8 +58,10 @@ TEST_F(InputTest, CaptureDeliversMouseMessagesWhereverThePointerIs) {
     kv::headless::MoveMouse(900, 900);
     kv::headless::MouseUp();
     Pump();
-    EXPECT_EQ(Messages({WM_MOUSEMOVE, WM_LBUTTONUP}, button_),
-              (Seq{WM_MOUSEMOVE, WM_MOUSEMOVE, WM_LBUTTONUP}));
+    EXPECT_TRUE(SameSequence(Entries({WM_MOUSEMOVE, WM_LBUTTONUP}, button_),
+                             {{WM_MOUSEMOVE, Arrival::Posted},
+                              {WM_MOUSEMOVE, Arrival::Posted},
+                              {WM_LBUTTONUP, Arrival::Posted}}));
     EXPECT_TRUE(Messages({WM_MOUSEMOVE, WM_LBUTTONUP, WM_NCMOUSEMOVE}, top_).empty());
     POINT origin = Screen(button_, 0, 0);
     auto up = Entries({WM_LBUTTONUP}, button_);
@@ -99,8 +103,9 @@ TEST_F(InputTest, HitTestDecidesBetweenClientAndNonClientMessages) {
     kv::headless::Click(300, 110);
     Pump();
     EXPECT_EQ(kv::headless::NativeOf(top_)->moveDrags, drags + 1);
-    EXPECT_EQ(Messages({WM_NCLBUTTONDOWN, WM_SYSCOMMAND}, top_),
-              (Seq{WM_NCLBUTTONDOWN, WM_SYSCOMMAND}));
+    EXPECT_TRUE(
+        SameSequence(Entries({WM_NCLBUTTONDOWN, WM_SYSCOMMAND}, top_),
+                     {{WM_NCLBUTTONDOWN, Arrival::Posted}, {WM_SYSCOMMAND, Arrival::DefProc}}));
 }
 
 TEST_F(InputTest, TransparentWindowsLetTheMouseThroughToWhatIsBelow) {
@@ -156,8 +161,9 @@ TEST_F(InputTest, FocusMovesWithKillAndSetFocus) {
     ClearLog();
     kv::headless::KeyPress('A');
     Pump();
-    EXPECT_EQ(Messages({WM_KEYDOWN, WM_CHAR, WM_KEYUP}, other),
-              (Seq{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
+    EXPECT_TRUE(SameSequence(
+        Entries({WM_KEYDOWN, WM_CHAR, WM_KEYUP}, other),
+        {{WM_KEYDOWN, Arrival::Posted}, {WM_CHAR, Arrival::Posted}, {WM_KEYUP, Arrival::Posted}}));
     EXPECT_EQ(Entries({WM_CHAR}, other)[0].wParam, static_cast<WPARAM>('a'));
 }
 

@@ -12,9 +12,9 @@ class MessagesTest : public WndTest {};
 TEST_F(MessagesTest, CreationSendsNcCalcSizeBeforeCreateAndSize) {
     HWND w = CreateRecorder(WS_OVERLAPPEDWINDOW, 10, 10, 300, 200);
     ASSERT_TRUE(w);
-    EXPECT_EQ(
-        Messages({WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}, w),
-        (Seq{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
+    EXPECT_TRUE(SameSequence(
+        Entries({WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}, w),
+        {{WM_GETMINMAXINFO}, {WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}}));
 }
 
 struct MoveCase {
@@ -86,8 +86,11 @@ TEST_F(MessagesTest, SendIsSynchronousAndPostWaitsForTheQueue) {
     EXPECT_TRUE(Messages({WM_USER, WM_USER + 1, WM_COMMAND}, w).empty());
     Pump();
     // The posted command is handled after the message that posted it.
-    EXPECT_EQ(Messages({WM_USER, WM_USER + 1, WM_USER + 2, WM_COMMAND}, w),
-              (Seq{WM_USER, WM_USER + 1, WM_USER + 2, WM_COMMAND}));
+    EXPECT_TRUE(SameSequence(Entries({WM_USER, WM_USER + 1, WM_USER + 2, WM_COMMAND}, w),
+                             {{WM_USER, Arrival::Posted},
+                              {WM_USER + 1, Arrival::Sent},
+                              {WM_USER + 2, Arrival::Sent},
+                              {WM_COMMAND, Arrival::Posted}}));
 }
 
 TEST_F(MessagesTest, QueuedMessagesCarryTimeAndCursorPoint) {

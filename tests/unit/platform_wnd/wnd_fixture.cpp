@@ -1,5 +1,7 @@
 #include "tests/unit/platform_wnd/wnd_fixture.h"
 
+#include <cstdio>
+
 namespace kv::wnd::tests {
 
 namespace {
@@ -80,8 +82,60 @@ std::vector<Logged>& WndTest::Log() {
     return log;
 }
 
+namespace {
+
+// Calls of DefWindowProc by recorders under way.
+int g_defProcDepth = 0;
+
+const char* ArrivalName(Arrival a) {
+    return a == Arrival::Posted    ? "posted"
+           : a == Arrival::DefProc ? "sent by DefWindowProc"
+                                   : "sent";
+}
+
+std::string Describe(UINT message, Arrival arrival) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", message);
+    return std::string(hex) + " " + ArrivalName(arrival);
+}
+
+}  // namespace
+
+::testing::AssertionResult SameSequence(const std::vector<Logged>& logged,
+                                        std::initializer_list<Expected> expected) {
+    std::string all;
+    for (const Logged& l : logged) {
+        all += "\n  " + Describe(l.message, l.arrival);
+    }
+    size_t i = 0;
+    for (const Expected& e : expected) {
+        if (i < logged.size() && logged[i].message == e.message && logged[i].arrival == e.arrival) {
+            ++i;
+            continue;
+        }
+        if (e.optional) {
+            continue;
+        }
+        return ::testing::AssertionFailure()
+               << "message " << i + 1 << ": expected " << Describe(e.message, e.arrival)
+               << ", logged "
+               << (i < logged.size() ? Describe(logged[i].message, logged[i].arrival)
+                                     : std::string("nothing"))
+               << "; the log:" << all;
+    }
+    if (i < logged.size()) {
+        return ::testing::AssertionFailure()
+               << "message " << i + 1 << " (" << Describe(logged[i].message, logged[i].arrival)
+               << ") is more than expected; the log:" << all;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 LRESULT WndTest::RecorderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    Log().push_back(Logged{hwnd, msg, wParam, lParam});
+    const Arrival arrival = kv::wnd::HandlingPostedMessage() ? Arrival::Posted
+                            : g_defProcDepth > 0             ? Arrival::DefProc
+                                                             : Arrival::Sent;
+    Log().push_back(Logged{hwnd, msg, wParam, lParam, arrival});
     auto it = Hooks().find(hwnd);
     if (it != Hooks().end()) {
         LRESULT r = 0;
@@ -93,7 +147,10 @@ LRESULT WndTest::RecorderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (msg == WM_NCDESTROY) {
         Hooks().erase(hwnd);
     }
-    return DefWindowProc(hwnd, msg, wParam, lParam);
+    ++g_defProcDepth;
+    const LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+    --g_defProcDepth;
+    return r;
 }
 
 void WndTest::SetUpTestSuite() {

@@ -41,12 +41,30 @@ private:
     std::map<unsigned, kv::res::DialogTemplate> dialogs_;
 };
 
+// How a logged message reached the window procedure: sent, posted (taken
+// from the queue), or sent while the recorder's default procedure ran.
+enum class Arrival { Sent, Posted, DefProc };
+
 struct Logged {
     HWND hwnd = nullptr;
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+    Arrival arrival = Arrival::Sent;
 };
+
+// One entry of an expected message sequence; an optional one may be missing.
+struct Expected {
+    UINT message = 0;
+    Arrival arrival = Arrival::Sent;
+    bool optional = false;
+};
+constexpr bool kOptional = true;
+
+// Success when the logged messages are the expected ones in order, each
+// arriving as expected, with nothing extra; optional entries may be missing.
+::testing::AssertionResult SameSequence(const std::vector<Logged>& logged,
+                                        std::initializer_list<Expected> expected);
 
 // The recording class: every window of it logs its messages, then lets a
 // per-window hook answer (or the default window procedure).
