@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/res/resource_module.h"
+#include "tests/support/dialog_items.h"
 #include "tests/unit/platform_controls/controls_fixture.h"
 
 namespace kv::controls::tests {
@@ -40,15 +41,7 @@ INT_PTR RecordCommands(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 kv::res::DialogItemTemplate Control(int id, const char* cls, DWORD style, short x) {
-    kv::res::DialogItemTemplate item;
-    item.id = id;
-    item.className = cls;
-    item.style = style | WS_CHILD | WS_VISIBLE;
-    item.x = x;
-    item.y = 4;
-    item.cx = 30;
-    item.cy = 12;
-    return item;
+    return kv::testsupport::DialogItem(id, cls, "", style, x, 4, 30, 12);
 }
 
 kv::res::DialogTemplate Template(DWORD style, std::vector<kv::res::DialogItemTemplate> items) {

@@ -1,6 +1,7 @@
 #include "tests/unit/platform_kits/kit_resources.h"
 
 #include "platform/win/constants.h"
+#include "tests/support/dialog_items.h"
 #include "tests/unit/platform_kits/kit_fixture.h"
 #include "tests/unit/platform_kits/kit_test_images.h"
 
@@ -10,19 +11,7 @@ namespace {
 using kv::res::DialogItemTemplate;
 using kv::res::DialogTemplate;
 
-DialogItemTemplate Control(int id, const char* cls, const char* text, DWORD style, short x, short y,
-                           short cx, short cy) {
-    DialogItemTemplate item;
-    item.id = id;
-    item.className = cls;
-    item.text = text;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
+using kv::testsupport::DialogItem;
 
 class Resources final : public kv::res::ResourceModule {
 public:
@@ -44,9 +33,10 @@ public:
         dialog_.fontFace = "宋体";
         dialog_.pointSize = 9;
         dialog_.items = {
-            Control(kButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 10, 60, 20),
-            Control(kLinkId, "Static", kLinkText, SS_LEFT, 10, 40, 150, 10),
-            Control(kOtherButtonId, "Button", "Other", WS_TABSTOP | BS_PUSHBUTTON, 10, 60, 60, 14),
+            DialogItem(kButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 10, 60, 20),
+            DialogItem(kLinkId, "Static", kLinkText, SS_LEFT, 10, 40, 150, 10),
+            DialogItem(kOtherButtonId, "Button", "Other", WS_TABSTOP | BS_PUSHBUTTON, 10, 60, 60,
+                       14),
         };
     }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/support/dialog_items.h"
+
 namespace kv::wnd::tests {
 
 namespace {
@@ -11,19 +13,7 @@ std::map<HWND, WndTest::Hook>& Hooks() {
     return hooks;
 }
 
-kv::res::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, short x,
-                                 short y, short cx, short cy) {
-    kv::res::DialogItemTemplate item;
-    item.id = id;
-    item.className = cls;
-    item.text = text;
-    item.style = style | WS_CHILD | WS_VISIBLE;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
+using kv::testsupport::DialogItem;
 
 }  // namespace
 
@@ -36,11 +26,12 @@ TestResources::TestResources() {
     plain.fontFace = "宋体";
     plain.pointSize = 9;
     plain.items = {
-        Item(kLabelId, "Static", "标签", SS_LEFT, 10, 10, 80, 10),
-        Item(kRecorderId, kRecorderClass, "", WS_TABSTOP | WS_GROUP, 10, 30, 60, 14),
-        Item(kSecondRecorderId, kRecorderClass, "", WS_TABSTOP, 80, 30, 60, 14),
-        Item(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 80, 50, 14),
-        Item(IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP, 145, 80, 50, 14),
+        DialogItem(kLabelId, "Static", "标签", SS_LEFT, 10, 10, 80, 10),
+        DialogItem(kRecorderId, kRecorderClass, "", WS_TABSTOP | WS_GROUP, 10, 30, 60, 14),
+        DialogItem(kSecondRecorderId, kRecorderClass, "", WS_TABSTOP, 80, 30, 60, 14),
+        DialogItem(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 80, 50,
+                   14),
+        DialogItem(IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP, 145, 80, 50, 14),
     };
     dialogs_[kPlainDialog] = plain;
 
@@ -50,16 +41,17 @@ TestResources::TestResources() {
     page.cy = 60;
     page.fontFace = "宋体";
     page.pointSize = 9;
-    page.items = {Item(kRecorderId, kRecorderClass, "", WS_TABSTOP, 5, 5, 40, 12)};
+    page.items = {DialogItem(kRecorderId, kRecorderClass, "", WS_TABSTOP, 5, 5, 40, 12)};
     dialogs_[kChildPage] = page;
 
     kv::res::DialogTemplate binding = plain;
     binding.caption = "绑定";
     binding.items = {
-        Item(kLabelId, "Static", "7", SS_LEFT, 10, 10, 80, 10),
-        Item(kRecorderId, kRecorderClass, "42", WS_TABSTOP | WS_GROUP, 10, 30, 60, 14),
-        Item(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 80, 50, 14),
-        Item(IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP, 145, 80, 50, 14),
+        DialogItem(kLabelId, "Static", "7", SS_LEFT, 10, 10, 80, 10),
+        DialogItem(kRecorderId, kRecorderClass, "42", WS_TABSTOP | WS_GROUP, 10, 30, 60, 14),
+        DialogItem(IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 80, 50,
+                   14),
+        DialogItem(IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP, 145, 80, 50, 14),
     };
     dialogs_[kBindingDialog] = binding;
 }

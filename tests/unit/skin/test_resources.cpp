@@ -2,25 +2,14 @@
 
 #include "platform/win/constants.h"
 #include "res/kelvora_resources.h"
+#include "tests/support/dialog_items.h"
 
 namespace {
 
 using kv::res::DialogItemTemplate;
 using kv::res::DialogTemplate;
 
-DialogItemTemplate Control(int id, const char* cls, const char* text, DWORD style, short x, short y,
-                           short cx, short cy) {
-    DialogItemTemplate item;
-    item.id = id;
-    item.className = cls;
-    item.text = text;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
+using kv::testsupport::DialogItem;
 
 DialogTemplate SkinnedDialog(DWORD boxes, const char* caption) {
     DialogTemplate t;
@@ -33,10 +22,10 @@ DialogTemplate SkinnedDialog(DWORD boxes, const char* caption) {
     t.fontFace = "宋体";
     t.pointSize = 9;
     t.items = {
-        Control(kTestStaticId, "Static", "标签", SS_LEFT, 10, 10, 60, 10),
-        Control(kTestButtonId, "Button", "按钮", WS_TABSTOP | BS_PUSHBUTTON, 10, 30, 50, 14),
-        Control(kTestComboId, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 10, 50,
-                40, 80),
+        DialogItem(kTestStaticId, "Static", "标签", SS_LEFT, 10, 10, 60, 10),
+        DialogItem(kTestButtonId, "Button", "按钮", WS_TABSTOP | BS_PUSHBUTTON, 10, 30, 50, 14),
+        DialogItem(kTestComboId, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 10, 50,
+                   40, 80),
     };
     return t;
 }
@@ -95,10 +84,10 @@ TestResources::TestResources()
     controls_.fontFace = "宋体";
     controls_.pointSize = 9;
     controls_.items = {
-        Control(kTestComboId, "ComboBox", "",
-                WS_TABSTOP | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, 180, 10, 40, 120),
-        Control(kTestButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 40, 80, 22),
-        Control(kTestLongButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 70, 150, 22),
+        DialogItem(kTestComboId, "ComboBox", "",
+                   WS_TABSTOP | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, 180, 10, 40, 120),
+        DialogItem(kTestButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 40, 80, 22),
+        DialogItem(kTestLongButtonId, "Button", "", WS_TABSTOP | BS_PUSHBUTTON, 10, 70, 150, 22),
     };
     controls_.items[0].exStyle = WS_EX_CLIENTEDGE;
 }
