@@ -351,6 +351,25 @@ e2e_skip() {
     exit 77
 }
 
+# e2e_read_only_runner FILE [-R]: writes FILE, a program that runs
+# "FILE DIR COMMAND..." as COMMAND with DIR read-only (with -R, everything
+# under DIR too). Root writes through permissions, so as root it gets a
+# read-only bind mount of DIR in a mount namespace of its own.
+e2e_read_only_runner() {
+    local file=$1 recursive=${2:-}
+    cat >"$file" <<EOF
+#!/bin/sh
+dir=\$1
+shift
+if [ "\$(id -u)" = 0 ]; then
+    exec unshare --mount sh -c 'mount --bind "\$1" "\$1" && mount -o remount,bind,ro "\$1" &&
+        shift && exec "\$@"' sh "\$dir" "\$@"
+fi
+chmod $recursive a-w "\$dir" && exec "\$@"
+EOF
+    chmod +x "$file"
+}
+
 # e2e_screen_pixel X Y: the colour on the screen now, as RRGGBB.
 e2e_screen_pixel() {
     import -window root -crop "1x1+$1+$2" +repage "$E2E_TMP/pixel.png" 2>/dev/null || return 1

@@ -38,9 +38,5 @@ app_move_away
 e2e_wait_until "a notch up to go back to the first item" page_is wheel-up "$first"
 e2e_expect "the list stayed closed" app_window_count_is 1
 
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 e2e_pass

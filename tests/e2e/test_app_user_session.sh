@@ -76,11 +76,7 @@ xdotool key Return
 e2e_wait_until "Enter to close the About box" app_window_count_is 1
 
 # The close button ends the program, and well.
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 
 launcher="$E2E_DESKTOP/Kelvora.desktop"
 e2e_expect "the launcher is on the desktop" [ -f "$launcher" ]

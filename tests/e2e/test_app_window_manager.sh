@@ -91,11 +91,7 @@ check_window about "$about" "$WW" "$WH" 0x24
 xdotool key Return
 e2e_wait_until "Enter to close the About box" app_window_count_is 1
 
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 
 # Without a window manager nothing refuses a resize: the main window puts
 # its own size back.

@@ -14,17 +14,7 @@ e2e_require_program "$APP_PROGRAM"
 # through permissions, so it gets a read-only bind mount of DIR in a mount
 # namespace of its own; anyone else has the write bits taken away.
 read_only="$E2E_TMP/read-only"
-cat >"$read_only" <<'EOF'
-#!/bin/sh
-dir=$1
-shift
-if [ "$(id -u)" = 0 ]; then
-    exec unshare --mount sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
-        shift && exec "$@"' sh "$dir" "$@"
-fi
-chmod a-w "$dir" && exec "$@"
-EOF
-chmod +x "$read_only"
+e2e_read_only_runner "$read_only"
 
 # snapshot: every name in the home with its kind and contents' checksum.
 snapshot() {

@@ -77,10 +77,6 @@ done
 app_tab 2
 app_move_away
 e2e_wait_until "page 2 to show" page_2_shows
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 
 e2e_pass

@@ -11,17 +11,7 @@ e2e_require_program "$APP_PROGRAM"
 # through permissions, so it gets a read-only bind mount of DIR in a mount
 # namespace of its own; anyone else has the write bits taken away.
 read_only="$E2E_TMP/read-only"
-cat >"$read_only" <<'EOF'
-#!/bin/sh
-dir=$1
-shift
-if [ "$(id -u)" = 0 ]; then
-    exec unshare --mount sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
-        shift && exec "$@"' sh "$dir" "$@"
-fi
-chmod -R a-w "$dir" && exec "$@"
-EOF
-chmod +x "$read_only"
+e2e_read_only_runner "$read_only" -R
 
 # snapshot: every name in the home with its kind and contents' checksum,
 # leaving out the window manager's own files.
@@ -53,11 +43,7 @@ app_move_away
 e2e_wait_until "page 2 to show" page_differs page2 "$page1"
 e2e_expect "still the main window alone" app_window_count_is 1
 
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 e2e_expect "the program printed nothing: $(e2e_program_output)" [ -z "$(e2e_program_output)" ]
 [ "$(id -u)" = 0 ] || chmod -R u+w "$HOME"
 e2e_expect "no launcher on the desktop" [ ! -e "$E2E_DESKTOP/Kelvora.desktop" ]

@@ -111,11 +111,7 @@ e2e_expect "the installed program's window is 806 x 627 (got $WW x $WH)" \
 # The desktop matches the window to its menu entry by the window's class.
 e2e_expect "the window's class is the entry's StartupWMClass ($(xprop -id "$APP_WINDOW" WM_CLASS))" \
     [ "$(xprop -id "$APP_WINDOW" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')" = "$(entry_key StartupWMClass)" ]
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 launcher="$E2E_DESKTOP/Kelvora.desktop"
 e2e_expect "the launcher is on the desktop" [ -f "$launcher" ]
 e2e_expect "the launcher runs the installed program" \

@@ -102,10 +102,8 @@ for n in 1 2 3 4; do
 done
 
 # The close button ends the program well, and the leak checker finds nothing.
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
+app_close_with_button
+status=$APP_STATUS
 no_sanitizer_findings || e2e_fail "sanitizer findings at exit (seed $seed)"
 e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
 e2e_pass

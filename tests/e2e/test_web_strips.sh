@@ -103,11 +103,7 @@ page_with_strips=$(app_shot_page with-strips)
 # WebKit's helpers end with the program.
 helpers=$(web_child_processes "$E2E_APP_PID")
 e2e_expect "WebKit runs helper processes" [ -n "$helpers" ]
-e2e_geometry "$APP_WINDOW"
-xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-status=0
-wait "$E2E_APP_PID" || status=$?
-e2e_expect "the program ended with status 0 (got $status)" [ "$status" = 0 ]
+app_close_expecting_success
 e2e_wait_until "WebKit's helpers to end ($helpers)" web_all_gone $helpers
 
 # Without the server: WebKit starts and its loads are refused; the strips

@@ -83,3 +83,19 @@ app_shot_page() {
     e2e_crop "$shot" "$((WW - APP_EDGE - 4))x457+$PX+$PY" "$E2E_ARTIFACTS/$1.png"
     echo "$E2E_ARTIFACTS/$1.png"
 }
+
+# app_close_with_button [PID]: clicks the main window's close button and waits
+# for the program (E2E_APP_PID unless PID) to end; sets APP_STATUS.
+app_close_with_button() {
+    local pid=${1:-$E2E_APP_PID}
+    e2e_geometry "$APP_WINDOW"
+    xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
+    APP_STATUS=0
+    wait "$pid" || APP_STATUS=$?
+}
+
+# app_close_expecting_success: the close button ends the program with status 0.
+app_close_expecting_success() {
+    app_close_with_button
+    e2e_expect "the program ended with status 0 (got $APP_STATUS)" [ "$APP_STATUS" = 0 ]
+}
