@@ -29,7 +29,7 @@ page_differs() { ! e2e_same_image "$(app_shot_page "$1")" "$2"; }
 # run_with_desktop NAME [LAUNCH...]: the program (under LAUNCH, when given)
 # with the desktop as the case has left it.
 run_with_desktop() {
-    local name=$1 status=0 page1 before after
+    local name=$1 page1 before after
     shift
     before=$(snapshot)
     e2e_start_app "$@" "$APP_PROGRAM"
@@ -45,11 +45,9 @@ run_with_desktop() {
     e2e_wait_until "$name: page 2 to show" page_differs "$name-page2" "$page1"
     e2e_expect "$name: still the main window alone" app_window_count_is 1
 
-    e2e_geometry "$APP_WINDOW"
-    xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-    wait "$E2E_APP_PID" || status=$?
+    app_close_with_button
     cp "$E2E_APP_LOG" "$E2E_ARTIFACTS/$name-app.log"
-    e2e_expect "$name: the program ended with status 0 (got $status)" [ "$status" = 0 ]
+    e2e_expect "$name: the program ended with status 0 (got $APP_STATUS)" [ "$APP_STATUS" = 0 ]
     e2e_expect "$name: the program printed nothing: $(e2e_program_output)" \
         [ -z "$(e2e_program_output)" ]
     after=$(snapshot)

@@ -61,12 +61,10 @@ APP_WINDOW=$win_a
 e2e_expect "the first copy still shows page 2" page_is a-page2-again "$E2E_ARTIFACTS/a-page2.png"
 
 close_copy() {
-    local pid=$1 status=0
+    local pid=$1
     APP_WINDOW=$2
-    e2e_geometry "$APP_WINDOW"
-    xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-    wait "$pid" || status=$?
-    e2e_expect "copy $pid ended with status 0 (got $status)" [ "$status" = 0 ]
+    app_close_with_button "$pid"
+    e2e_expect "copy $pid ended with status 0 (got $APP_STATUS)" [ "$APP_STATUS" = 0 ]
 }
 close_copy "$pid_b" "$win_b"
 close_copy "$pid_a" "$win_a"
