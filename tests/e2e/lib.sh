@@ -151,14 +151,20 @@ e2e_wait_until() {
 # e2e_drag X Y DX DY STEPS CHECK...: presses the left button at (X, Y) in a
 # window's caption, waits for the window manager to take the pointer (its
 # move cursor shows), moves the pointer by (DX, DY) in STEPS steps, waits
-# until CHECK holds and releases the button.
+# until CHECK holds and releases the button. Where no window manager takes
+# it, E2E_DRAG_HELD names the command that tells the drag has begun instead.
 e2e_drag() {
     local x=$1 y=$2 dx=$3 dy=$4 steps=$5 step before
     shift 5
     xdotool mousemove --sync "$x" "$y"
-    before=$(e2e_x_cursor)
-    xdotool mousedown 1
-    e2e_wait_until "the window manager to take the pointer" _e2e_x_cursor_is_not "$before"
+    if [ -n "${E2E_DRAG_HELD:-}" ]; then
+        xdotool mousedown 1
+        e2e_wait_until "the drag to begin" "$E2E_DRAG_HELD"
+    else
+        before=$(e2e_x_cursor)
+        xdotool mousedown 1
+        e2e_wait_until "the window manager to take the pointer" _e2e_x_cursor_is_not "$before"
+    fi
     for ((step = 1; step <= steps; step++)); do
         xdotool mousemove --sync $((x + dx * step / steps)) $((y + dy * step / steps))
     done

@@ -82,15 +82,13 @@ run_without_site() {
     e2e_reference app-ssq-fushi-result "$(app_shot_page "$name-ssq-fushi")"
 
     # The close button ends the program at once, whatever WebKit is doing.
-    e2e_geometry "$APP_WINDOW"
-    local status=0 started ended
+    local started ended
     started=$EPOCHREALTIME
-    xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-    wait "$E2E_APP_PID" || status=$?
+    app_close_with_button
     ended=$EPOCHREALTIME
     local ms=$(((${ended/[.,]/} - ${started/[.,]/}) / 1000))
     e2e_log "$name: the program ended ${ms} ms after the close click"
-    e2e_expect "$name: the program ended with status 0 (got $status)" [ "$status" = 0 ]
+    e2e_expect "$name: the program ended with status 0 (got $APP_STATUS)" [ "$APP_STATUS" = 0 ]
     e2e_expect "$name: the program ended at once (took $ms ms)" [ "$ms" -lt 5000 ]
 }
 

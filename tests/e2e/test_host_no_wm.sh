@@ -11,13 +11,11 @@ win=$(e2e_wait_window "$E2E_APP_PID" "Host Probe")
 e2e_wait_output "configure 100 100 400 300"
 e2e_wait_pixel 300 270 FF0000
 
-xdotool mousemove 300 110 mousedown 1
+# The host moves the window itself once it holds the pointer.
+drag_begun() { grep -qx "move drag begun" "$E2E_APP_LOG"; }
+probe_at() { e2e_geometry "$win"; [ "$WX $WY $WW $WH" = "$*" ]; }
+E2E_DRAG_HELD=drag_begun e2e_drag 300 110 100 40 4 probe_at 200 140 400 300
 e2e_wait_output "down window 1 200 10"
-for step in 1 2 3 4; do
-    xdotool mousemove $((300 + 25 * step)) $((110 + 10 * step))
-    sleep 0.05
-done
-xdotool mouseup 1
 e2e_wait_output "configure 200 140 400 300"
 
 # Keys reach the window only with the focus, which no window manager gives.

@@ -54,14 +54,11 @@ e2e_wait_output "key 90 1"
 e2e_expect "no moves after the grab ends" [ -z "$(grep 'move window 810 -40' "$E2E_APP_LOG")" ]
 
 # Caption drag: the window manager moves the window, the host reports it.
-xdotool mousemove 300 110 mousedown 1
+# While it moves the window manager tells the program nothing, so the window's
+# place on the screen shows it followed.
+probe_at() { e2e_geometry "$win"; [ "$WX $WY $WW $WH" = "$*" ]; }
+e2e_drag 300 110 100 40 4 probe_at 200 140 400 300
 e2e_wait_output "down window 1 200 10"
-sleep 0.2  # the window manager takes the pointer
-for step in 1 2 3 4; do
-    xdotool mousemove $((300 + 25 * step)) $((110 + 10 * step))
-    sleep 0.05
-done
-xdotool mouseup 1
 e2e_wait_output "configure 200 140 400 300"
 
 # States asked by the program and by the window manager.

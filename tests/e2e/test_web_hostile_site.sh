@@ -156,7 +156,7 @@ check_no_sandbox() {
 }
 
 run_row() {
-    local row=$1 clicks=$2 lower=$3 evidence=$4 before after helpers status i page1
+    local row=$1 clicks=$2 lower=$3 evidence=$4 before after helpers i page1
     e2e_log "row $row"
     echo "$row" >"$row_file"
     mark=$(web_request_count)
@@ -206,10 +206,7 @@ run_row() {
     e2e_expect "no other window of the program's: $(e2e_app_windows "$E2E_APP_PID" | wc -l)" \
         app_window_count_is 1
     e2e_expect "the window kept its place and size ($place)" app_geometry_is $place
-    xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
-    status=0
-    wait "$E2E_APP_PID" || status=$?
-    e2e_expect "the close button ended the program with status 0 (got $status)" [ "$status" = 0 ]
+    app_close_expecting_success
     E2E_TIMEOUT=2 e2e_wait_until "the page and network processes to end ($helpers)" \
         web_all_gone $helpers
 

@@ -4,8 +4,8 @@
 //   g grab the pointer, u let it go, c repaint the body blue but present only
 //   the red box, k show a 9 x 9 magenta cursor with its hot spot at (4, 4),
 //   j show the standard hand, q quit.
-// A press in the caption band (the top 30 pixels) starts a move drag; a
-// press on the red box grabs the pointer until the release.
+// A press in the caption band (the top 30 pixels) starts a move drag and logs
+// it once asked for; a press on the red box grabs the pointer until the release.
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -72,6 +72,8 @@ public:
                 Log("down %s %d %d %d", who, static_cast<int>(e.button), x, y);
                 if (window == window_.get() && y < kCaption && e.button == MouseButton::Left) {
                     window_->BeginMoveDrag(e.screen, e.button, e.time);
+                    // Without a window manager the host holds the pointer by now.
+                    Log("move drag begun");
                 } else if (window == window_.get() && Inside(kBox, x, y)) {
                     Log("grab %d", host_.GrabPointer(*window_) ? 1 : 0);
                 }
