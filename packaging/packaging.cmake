@@ -132,11 +132,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (from dpkg-dev) names the libraries the programs link, GTK
-# and WebKit among them; the dialogs' Song-style font is no library, so it is
-# named here, and so are the sandbox the web strips' page processes run in
-# (bubblewrap, xdg-dbus-proxy): without it the strips stay hidden.
+# among them. WebKit is named here: the program opens it only through its
+# engine module, when the first web view is made. So is the dialogs'
+# Song-style font, which is no library, and the sandbox the web strips' page
+# processes run in (bubblewrap, xdg-dbus-proxy): without it the strips stay
+# hidden.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, bubblewrap, xdg-dbus-proxy")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libwebkit2gtk-4.1-0, fonts-arphic-uming, bubblewrap, xdg-dbus-proxy")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 # `make package_source` packs the tree as it is: leave out the history and
 # every build folder.

@@ -83,12 +83,3 @@ void WebKitEngine::ViewGone() {
 }
 
 }  // namespace kv::web::gtk
-
-namespace kv::web {
-
-Engine* BuiltInEngine() {
-    static gtk::WebKitEngine engine;
-    return &engine;
-}
-
-}  // namespace kv::web

@@ -16,6 +16,7 @@
 
 #include "platform/draw/surface.h"
 #include "platform/host/host.h"
+#include "platform/web/gtk/webkit_engine_entry.h"
 #include "platform/web/web_engine.h"
 
 namespace {
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kv-e2e-web-probe BASE_ADDRESS\n");
         return 2;
     }
+    kv::web::SetEngine(kv_webkit_engine());
     std::unique_ptr<Host> host = CreateDefaultHost();
     if (!host) {
         std::fprintf(stderr, "kv-e2e-web-probe: no display\n");

@@ -1,0 +1,224 @@
+// The built-in engine: WebKit's engine lives in a module of its own, so that
+// the program does not link WebKit and its libraries at start. The module is
+// opened on a worker thread when the first view is asked for; views asked for
+// meanwhile keep their place, visibility and address and hand them on to the
+// real view once the module is there. Without the module no view is made.
+#include <glib-object.h>
+#include <gmodule.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/shell/program_path.h"
+#include "platform/web/gtk/webkit_engine_entry.h"
+#include "platform/web/web_engine.h"
+
+namespace kv::web::gtk {
+namespace {
+
+using EngineEntry = Engine* (*)();
+
+// Only the program's own installation may give code to run: the folder comes
+// from the program's own path, never from the environment or the current
+// folder.
+std::filesystem::path ModulePath() {
+    const std::filesystem::path program = kv::shell::ProgramPath();
+    if (!program.is_absolute()) {
+        return {};
+    }
+    return program.parent_path() / KELVORA_ENGINE_DIR_FROM_BINDIR / kWebKitEngineModule;
+}
+
+// Safe off the main thread: g_module_open and g_module_symbol only load.
+EngineEntry OpenModule(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    GModule* module = g_module_open(path.c_str(), G_MODULE_BIND_LOCAL);
+    if (module == nullptr) {
+        return nullptr;
+    }
+    gpointer entry = nullptr;
+    if (!g_module_symbol(module, kWebKitEngineSymbol, &entry) || entry == nullptr) {
+        g_module_close(module);
+        return nullptr;
+    }
+    // The engine and its views live as long as the program.
+    g_module_make_resident(module);
+    return reinterpret_cast<EngineEntry>(entry);
+}
+
+class ModuleEngine;
+
+class PendingView final : public NativeView {
+public:
+    PendingView(ModuleEngine& engine, void* container, const ViewLook& look,
+                NativeViewEvents& events)
+        : engine_(engine), container_(container), look_(look), events_(events) {
+        g_object_add_weak_pointer(G_OBJECT(container_), &container_);
+    }
+    ~PendingView() override;
+    PendingView(const PendingView&) = delete;
+    PendingView& operator=(const PendingView&) = delete;
+
+    void SetBounds(const RECT& bounds) override {
+        if (real_) {
+            real_->SetBounds(bounds);
+        } else {
+            bounds_ = bounds;
+        }
+    }
+    void SetVisible(bool visible) override {
+        if (real_) {
+            real_->SetVisible(visible);
+        } else {
+            visible_ = visible;
+        }
+    }
+    void Navigate(const std::string& address) override {
+        // Only the last address asked for is ever reported, so it is the
+        // only one to keep.
+        if (real_) {
+            real_->Navigate(address);
+        } else {
+            address_ = address;
+        }
+    }
+    void Focus() override {
+        if (real_) {
+            real_->Focus();
+        } else {
+            focus_ = true;
+        }
+    }
+
+    // The module is open (engine) or cannot be (null): make the real view
+    // and give it what was asked for so far.
+    void Attach(Engine* engine) {
+        attached_ = true;
+        Release();
+        if (engine == nullptr || container_ == nullptr) {
+            return;
+        }
+        real_ = engine->CreateView(container_, look_, events_);
+        if (!real_) {
+            return;
+        }
+        if (bounds_) {
+            real_->SetBounds(*bounds_);
+        }
+        if (visible_) {
+            real_->SetVisible(*visible_);
+        }
+        if (address_) {
+            real_->Navigate(*address_);
+        }
+        if (focus_) {
+            real_->Focus();
+        }
+    }
+
+private:
+    void Release() {
+        if (container_ != nullptr && !released_) {
+            g_object_remove_weak_pointer(G_OBJECT(container_), &container_);
+        }
+        released_ = true;
+    }
+
+    ModuleEngine& engine_;
+    gpointer container_;
+    ViewLook look_;
+    NativeViewEvents& events_;
+    std::unique_ptr<NativeView> real_;
+    std::optional<RECT> bounds_;
+    std::optional<bool> visible_;
+    std::optional<std::string> address_;
+    bool focus_ = false;
+    bool attached_ = false;
+    bool released_ = false;
+};
+
+class ModuleEngine final : public Engine {
+public:
+    bool CanHost(void* nativeContainer) const override {
+        if (real_ != nullptr) {
+            return real_->CanHost(nativeContainer);
+        }
+        return !failed_ && nativeContainer != nullptr && G_IS_OBJECT(nativeContainer);
+    }
+
+    std::unique_ptr<NativeView> CreateView(void* nativeContainer, const ViewLook& look,
+                                           NativeViewEvents& events) override {
+        if (real_ != nullptr) {
+            return real_->CreateView(nativeContainer, look, events);
+        }
+        if (!CanHost(nativeContainer)) {
+            return nullptr;
+        }
+        Open();
+        auto view = std::make_unique<PendingView>(*this, nativeContainer, look, events);
+        pending_.push_back(view.get());
+        return view;
+    }
+
+    void Forget(PendingView* view) { std::erase(pending_, view); }
+
+private:
+    void Open() {
+        if (opening_) {
+            return;
+        }
+        opening_ = true;
+        std::thread([this, path = ModulePath()] {
+            entry_.store(OpenModule(path));
+            g_idle_add(OnOpened, this);
+        }).detach();
+    }
+
+    // Back on the main thread, where GTK and WebKit may be used.
+    static gboolean OnOpened(gpointer data) {
+        auto* self = static_cast<ModuleEngine*>(data);
+        const EngineEntry entry = self->entry_.load();
+        self->real_ = entry != nullptr ? entry() : nullptr;
+        self->failed_ = self->real_ == nullptr;
+        const std::vector<PendingView*> pending = std::move(self->pending_);
+        self->pending_.clear();
+        for (PendingView* view : pending) {
+            view->Attach(self->real_);
+        }
+        return G_SOURCE_REMOVE;
+    }
+
+    Engine* real_ = nullptr;
+    bool failed_ = false;
+    bool opening_ = false;
+    std::atomic<EngineEntry> entry_ = nullptr;
+    std::vector<PendingView*> pending_;  // made before the module was open
+};
+
+PendingView::~PendingView() {
+    Release();
+    if (!attached_) {
+        engine_.Forget(this);
+    }
+}
+
+}  // namespace
+}  // namespace kv::web::gtk
+
+namespace kv::web {
+
+Engine* BuiltInEngine() {
+    // Never destroyed: the worker thread and the idle call may outlive main.
+    static auto* engine = new gtk::ModuleEngine;
+    return engine;
+}
+
+}  // namespace kv::web
