@@ -82,12 +82,14 @@ public:
         }
     }
     void Navigate(const std::string& address) override {
-        // Only the last address asked for is ever reported, so it is the
-        // only one to keep.
+        // The real view fetches the first address at once and, of those asked
+        // for while it loads, the latest: those two are all there is to keep.
         if (real_) {
             real_->Navigate(address);
+        } else if (!first_) {
+            first_ = address;
         } else {
-            address_ = address;
+            latest_ = address;
         }
     }
     void Focus() override {
@@ -116,8 +118,11 @@ public:
         if (visible_) {
             real_->SetVisible(*visible_);
         }
-        if (address_) {
-            real_->Navigate(*address_);
+        if (first_) {
+            real_->Navigate(*first_);
+        }
+        if (latest_) {
+            real_->Navigate(*latest_);
         }
         if (focus_) {
             real_->Focus();
@@ -139,7 +144,8 @@ private:
     std::unique_ptr<NativeView> real_;
     std::optional<RECT> bounds_;
     std::optional<bool> visible_;
-    std::optional<std::string> address_;
+    std::optional<std::string> first_;
+    std::optional<std::string> latest_;
     bool focus_ = false;
     bool attached_ = false;
     bool released_ = false;
