@@ -124,8 +124,11 @@ same_part page "$page_with_strips" "$page" \
     "$((WW - APP_EDGE - 4))x$((bottom_top - APP_PAGE_TOP))+0+0"
 e2e_expect "no WebKit helper runs without the module" \
     [ -z "$(web_child_processes "$E2E_APP_PID")" ]
-e2e_expect "WebKit is not loaded without the module" \
-    [ "$(grep -c webkit2gtk "/proc/$E2E_APP_PID/maps")" = 0 ]
+# (Sanitizer builds link the module at start.)
+if ! grep -q '^KELVORA_SANITIZE:BOOL=ON$' "$E2E_BUILD/CMakeCache.txt"; then
+    e2e_expect "WebKit is not loaded without the module" \
+        [ "$(grep -c webkit2gtk "/proc/$E2E_APP_PID/maps")" = 0 ]
+fi
 app_close_expecting_success
 e2e_expect "nothing was asked of the server" [ "$(web_request_count)" = 4 ]
 
