@@ -101,9 +101,11 @@ e2e_expect "tool_pc.html asked for first: $requests" \
 calculate
 page_with_strips=$(app_shot_page with-strips)
 
-# WebKit's helpers end with the program.
+# Both strips in one page process; WebKit's helpers end with the program.
 helpers=$(web_child_processes "$E2E_APP_PID")
 e2e_expect "WebKit runs helper processes" [ -n "$helpers" ]
+pages=$(web_page_processes "$E2E_APP_PID")
+e2e_expect "both strips share one page process: $(echo $pages)" [ "$(echo "$pages" | wc -l)" = 1 ]
 app_close_expecting_success
 e2e_wait_until "WebKit's helpers to end ($helpers)" web_all_gone $helpers
 

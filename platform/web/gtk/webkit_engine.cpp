@@ -67,17 +67,23 @@ gboolean WebKitEngine::OnRealiseTurn(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
-void WebKitEngine::ViewRealised() {
-    ++liveViews_;
+WebKitWebView* WebKitEngine::ProcessPartner() const {
+    return !sharing_ || liveViews_.empty() ? nullptr : liveViews_.front();
+}
+
+void WebKitEngine::ViewRealised(WebKitWebView* web) {
+    liveViews_.push_back(web);
     pageProcesses_.Start();
 }
 
-void WebKitEngine::ViewGone() {
-    if (--liveViews_ > 0) {
+void WebKitEngine::ViewGone(WebKitWebView* web) {
+    std::erase(liveViews_, web);
+    if (!liveViews_.empty()) {
         return;
     }
     // The last view is gone: let WebKit's processes go too.
     pageProcesses_.Stop();
+    sharing_ = true;
     g_clear_object(&settings_);
     g_clear_object(&context_);
 }

@@ -1,11 +1,14 @@
 // The browser engine on WebKitGTK 4.1. Nothing of WebKit is started until the
 // first view is realised: one web context and one set of settings serve every
 // view and go with the last one (webkit_confinement.h says what they allow).
+// Every view is related to the first live one, so that all share one page
+// process, until that process ends under them.
 #pragma once
 
 #include <webkit2/webkit2.h>
 
 #include <deque>
+#include <vector>
 
 #include "platform/web/gtk/page_process_watch.h"
 #include "platform/web/new_window_gate.h"
@@ -30,8 +33,14 @@ public:
     // between these long steps.
     void RequestRealise(WebKitView* view);
     void CancelRealise(WebKitView* view);
-    void ViewRealised();
-    void ViewGone();
+    // A live view for a new one to share its page process with, or null.
+    WebKitWebView* ProcessPartner() const;
+    // Once a shared page process has ended, every view gets its own: one
+    // page must not end the other's twice.
+    void StopSharing() { sharing_ = false; }
+    bool Sharing() const { return sharing_; }
+    void ViewRealised(WebKitWebView* web);
+    void ViewGone(WebKitWebView* web);
     // One gate for every view's new windows.
     NewWindowGate& NewWindows() { return newWindows_; }
 
@@ -40,7 +49,8 @@ private:
 
     WebKitWebContext* context_ = nullptr;
     WebKitSettings* settings_ = nullptr;
-    int liveViews_ = 0;
+    std::vector<WebKitWebView*> liveViews_;  // realised, first first
+    bool sharing_ = true;
     std::deque<WebKitView*> waiting_;  // to be realised, first come first
     guint realiseSource_ = 0;
     NewWindowGate newWindows_;

@@ -39,6 +39,7 @@ WebKitView::~WebKitView() {
     engine_.CancelRealise(this);
     StopTimer(timeoutSource_);
     StopTimer(failSource_);
+    StopTimer(restartSource_);
     if (container_ != nullptr) {
         if (drawnHandler_ != 0) {
             g_signal_handler_disconnect(container_, drawnHandler_);
@@ -53,10 +54,17 @@ WebKitView::~WebKitView() {
         webkit_web_view_terminate_web_process(web_);
     }
     if (outer_ != nullptr) {
-        gtk_widget_destroy(outer_);
-        g_object_unref(outer_);
-        engine_.ViewGone();
+        WebKitWebView* web = DropWidget();
+        engine_.ViewGone(web);
     }
+}
+
+WebKitWebView* WebKitView::DropWidget() {
+    WebKitWebView* web = std::exchange(web_, nullptr);
+    g_signal_handlers_disconnect_by_data(web, this);
+    gtk_widget_destroy(outer_);
+    g_clear_object(&outer_);
+    return web;
 }
 
 // Set by the GTK host on a window's container once it has drawn a frame the
@@ -86,13 +94,16 @@ gboolean WebKitView::OnContainerDrawn(GtkWidget* widget, cairo_t*, gpointer data
 }
 
 void WebKitView::Realise() {
-    if (container_ == nullptr || web_ != nullptr) {
-        return;
-    }
-    WebKitWebContext* context = engine_.Context();
-    if (context == nullptr) {
+    if (container_ == nullptr || web_ != nullptr || engine_.Context() == nullptr) {
         return;  // pages cannot be shown here: the view stays empty and hidden
     }
+    MakeWidget(engine_.ProcessPartner());
+    if (firstLoad_) {
+        Load(*std::exchange(firstLoad_, std::nullopt));
+    }
+}
+
+void WebKitView::MakeWidget(WebKitWebView* partner) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     if (!look_.scrollBars) {
         WebKitUserStyleSheet* sheet =
@@ -101,11 +112,16 @@ void WebKitView::Realise() {
         webkit_user_content_manager_add_style_sheet(content, sheet);
         webkit_user_style_sheet_unref(sheet);
     }
-    GtkWidget* web =
-        GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
-                                engine_.Settings(), "user-content-manager", content, nullptr));
+    // A view related to another shares its page process, and its context.
+    GtkWidget* web = GTK_WIDGET(
+        partner != nullptr
+            ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", partner, "settings",
+                           engine_.Settings(), "user-content-manager", content, nullptr)
+            : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine_.Context(), "settings",
+                           engine_.Settings(), "user-content-manager", content, nullptr));
     g_object_unref(content);
     web_ = WEBKIT_WEB_VIEW(web);
+    sharesProcess_ = engine_.Sharing();
     g_signal_connect(web, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(web, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
@@ -125,14 +141,10 @@ void WebKitView::Realise() {
         outer_ = web;
     }
     g_object_ref_sink(outer_);
-    engine_.ViewRealised();
+    engine_.ViewRealised(web_);
     gtk_fixed_put(container_, outer_, bounds_.left, bounds_.top);
     ApplyBounds();
     SetVisible(visible_);
-
-    if (firstLoad_) {
-        Load(*std::exchange(firstLoad_, std::nullopt));
-    }
 }
 
 void WebKitView::SetBounds(const RECT& bounds) {
@@ -243,6 +255,7 @@ void WebKitView::OnLoadChanged(WebKitWebView* web, WebKitLoadEvent event, gpoint
                 // A page in a new process: whatever the last one did, this
                 // one is there to be shown.
                 self->processGone_ = false;
+                self->shown_ = address;
                 self->events_.OnNavigationCommitted(address);
             }
             if (ours) {
@@ -296,12 +309,46 @@ gboolean WebKitView::OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest*
 }
 
 void WebKitView::OnProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
-    // The page process crashed or outgrew its memory: its page is gone, and
-    // the view hides until a page commits again.
+    // The page process crashed, outgrew its memory or was ended: its page is
+    // gone, and the view hides until a page commits again.
     WebKitView* self = Self(data);
     self->processGone_ = true;
     self->SetVisible(self->visible_);
-    self->FailSoon();
+    if (!self->sharesProcess_) {
+        self->FailSoon();
+    } else if (self->restartSource_ == 0) {
+        self->restartSource_ = g_idle_add(OnRestart, self);
+    }
+}
+
+gboolean WebKitView::OnRestart(gpointer data) {
+    WebKitView* self = Self(data);
+    self->restartSource_ = 0;
+    self->Restart();
+    return G_SOURCE_REMOVE;
+}
+
+void WebKitView::Restart() {
+    // What ended the shared process may have been the other view's page. The
+    // view goes on in a process of its own, so that no page can end it again
+    // but its own, and asks there once more for its load or its page.
+    if (container_ == nullptr || web_ == nullptr) {
+        return;
+    }
+    engine_.StopSharing();
+    WebKitWebView* old = DropWidget();
+    MakeWidget(nullptr);
+    engine_.ViewGone(old);
+    if (failSource_ != 0) {
+        return;  // the load had failed already
+    }
+    if (LoadPending()) {
+        Load(loading_);
+    } else if (ownPageIn_ && !shown_.empty()) {
+        if (std::optional<std::string> address = queue_.Request(shown_)) {
+            Load(*address);
+        }
+    }
 }
 
 gboolean WebKitView::OnUserInput(GtkWidget*, GdkEvent*, gpointer data) {

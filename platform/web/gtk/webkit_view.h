@@ -47,6 +47,7 @@ private:
     static gboolean OnUserInput(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean OnLoadTimeout(gpointer self);
     static gboolean OnFailSoon(gpointer self);
+    static gboolean OnRestart(gpointer self);
 
     void ScheduleRealise();
     void Load(const std::string& address);
@@ -56,6 +57,12 @@ private:
     void Fail();
     // The same, once WebKit is out of the call that said so.
     void FailSoon();
+    // The shared page process has ended under the view: go on in a new
+    // widget with a process of its own, and ask again for what it had.
+    void Restart();
+    void MakeWidget(WebKitWebView* partner);
+    // Takes the widget out of the container; its handlers are gone.
+    WebKitWebView* DropWidget();
     bool LoadPending() const;
     static void StopTimer(guint& source);
     void ApplyBounds();
@@ -76,12 +83,15 @@ private:
     // A load has been handed to WebKit and WebKit has not yet said it started;
     // whatever it reports meanwhile belongs to the load before.
     bool awaitingStart_ = false;
-    bool provisional_ = false;  // started, neither committed nor failed yet
-    std::string loading_;       // the address of the current load
-    guint timeoutSource_ = 0;   // fails the current load when it takes too long
-    guint failSource_ = 0;      // fails it once WebKit's call is over
-    bool ownPageIn_ = false;    // the last address asked for has been committed
-    bool processGone_ = false;  // the page process ended under the view
+    bool provisional_ = false;    // started, neither committed nor failed yet
+    std::string loading_;         // the address of the current load
+    guint timeoutSource_ = 0;     // fails the current load when it takes too long
+    guint failSource_ = 0;        // fails it once WebKit's call is over
+    bool ownPageIn_ = false;      // the last address asked for has been committed
+    bool processGone_ = false;    // the page process ended under the view
+    bool sharesProcess_ = false;  // made while the views shared one process
+    guint restartSource_ = 0;     // goes on once WebKit's call is over
+    std::string shown_;           // the address of the page last committed
 };
 
 }  // namespace kv::web::gtk
