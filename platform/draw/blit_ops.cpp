@@ -66,7 +66,7 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
     if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0) {
         return TRUE;
     }
-    Surface& from = *src.surface;
+    const Surface& from = *src.surface;
     const std::uint32_t text = ToPixel(dst->textColor), back = ToPixel(dst->bkColor);
     const std::uint32_t srcBack = ToPixel(src.bkColor);
     const bool convert = src.mono != t.mono();

@@ -107,6 +107,8 @@ DrawTarget::DrawTarget(HDC dc) {
     if (!surface_) {
         return;
     }
+    // A loaded bitmap may share its pixels with other loads of it.
+    surface_->Own();
     mono_ = dc->kind == HDC__::Kind::Memory && dc->bitmap->mono;
     offset_ = LogicalOffset(dc);
     if (!dc->baseClip && !dc->clip) {

@@ -124,6 +124,13 @@ BitmapObject* NewBitmap(int width, int height, bool mono) {
     return Register(std::move(bitmap));
 }
 
+BitmapObject* NewBitmapOn(std::shared_ptr<Surface> surface, bool mono) {
+    auto bitmap = std::make_unique<BitmapObject>();
+    bitmap->surface = std::move(surface);
+    bitmap->mono = mono;
+    return Register(std::move(bitmap));
+}
+
 RegionObject* NewRegion(RegionData data) {
     auto rgn = std::make_unique<RegionObject>();
     rgn->data = std::move(data);

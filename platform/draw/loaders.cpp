@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/draw/image.h"
+#include "platform/draw/internal/bitmap_cache.h"
 #include "platform/draw/internal/icon_object.h"
 #include "platform/res/resource_module.h"
 
@@ -64,7 +65,7 @@ HBITMAP LoadBitmap(HINSTANCE, LPCTSTR name) {
         return nullptr;
     }
     kv::res::ResourceBytes bytes = module->FindBitmap(id);
-    return bytes.empty() ? nullptr : DecodeBitmap(bytes);
+    return bytes.empty() ? nullptr : LoadSharedBitmap(module, id, bytes);
 }
 
 HICON LoadIcon(HINSTANCE, LPCTSTR name) {

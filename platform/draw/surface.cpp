@@ -5,7 +5,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 
+#include "platform/draw/internal/bitmap_cache.h"
 #include "platform/draw/internal/dc_state.h"
 #include "platform/draw/rect_ops.h"
 
@@ -17,9 +19,12 @@ namespace {
 constexpr size_t kLargeBytes = 256 * 1024;
 guint g_trimSource = 0;
 
+}  // namespace
+
 // Gives the heap's free memory back to the system a moment after large
 // buffers went, once the program has nothing to do (a GLib source only runs
-// while the program waits), rather than after every repaint.
+// while the program waits), rather than after every repaint. The bitmaps
+// kept for a burst of repaints go first.
 void ReturnFreedMemorySoon() {
     if (g_trimSource != 0) {
         return;
@@ -28,16 +33,43 @@ void ReturnFreedMemorySoon() {
         1,
         [](gpointer) -> gboolean {
             g_trimSource = 0;
+            DropCachedBitmaps();
             malloc_trim(0);
             return G_SOURCE_REMOVE;
         },
         nullptr);
 }
 
-}  // namespace
-
 Surface::Surface(int width, int height) {
     Allocate(width, height);
+}
+
+Surface::Surface(cairo_surface_t* sharedPixels) {
+    surface_ = cairo_surface_reference(sharedPixels);
+    width_ = cairo_image_surface_get_width(surface_);
+    height_ = cairo_image_surface_get_height(surface_);
+    data_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    stride_ = cairo_image_surface_get_stride(surface_);
+    shared_ = true;
+}
+
+void Surface::CopyShared() {
+    cairo_surface_t* from = surface_;
+    const std::uint32_t* rows = data_;
+    const int stride = stride_;
+    surface_ = nullptr;
+    shared_ = false;
+    const RECT damage = damage_;
+    Allocate(width_, height_);
+    damage_ = damage;
+    const size_t rowBytes = static_cast<size_t>(width_) * sizeof(std::uint32_t);
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(reinterpret_cast<BYTE*>(data_) + static_cast<ptrdiff_t>(y) * stride_,
+                    reinterpret_cast<const BYTE*>(rows) + static_cast<ptrdiff_t>(y) * stride,
+                    rowBytes);
+    }
+    cairo_surface_mark_dirty(surface_);
+    cairo_surface_destroy(from);
 }
 
 Surface::~Surface() {
@@ -51,6 +83,7 @@ void Surface::Release() {
     const bool large = static_cast<size_t>(stride_) * static_cast<size_t>(height_) >= kLargeBytes;
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
+    shared_ = false;
     if (large) {
         ReturnFreedMemorySoon();
     }

@@ -16,6 +16,9 @@ class Surface {
 public:
     // Starts black.
     Surface(int width, int height);
+    // Reads the pixels of another image surface (one that is never drawn
+    // into) until the first write, which copies them: see Own.
+    explicit Surface(cairo_surface_t* sharedPixels);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -31,10 +34,22 @@ public:
 
     // Raw rows for presenting and pixel loops; Stride is in bytes. Kept here
     // rather than asked of cairo, since drawing reads them for every row.
-    std::uint32_t* Data() { return data_; }
+    // The writable rows are this surface's own.
+    std::uint32_t* Data() {
+        Own();
+        return data_;
+    }
     const std::uint32_t* Data() const { return data_; }
     int Stride() const { return stride_; }
+    // Drawing through cairo must Own the pixels first (DCs do).
     cairo_surface_t* CairoSurface() const { return surface_; }
+    // Copies shared pixels into pixels of its own; nothing when they are.
+    void Own() {
+        if (shared_) {
+            CopyShared();
+        }
+    }
+    bool SharesPixels() const { return shared_; }
 
     // The box round every pixel drawn since the last TakeDamage.
     RECT Damage() const { return damage_; }
@@ -44,12 +59,14 @@ public:
 private:
     void Allocate(int width, int height);
     void Release();
+    void CopyShared();
 
     int width_ = 0;
     int height_ = 0;
     cairo_surface_t* surface_ = nullptr;
     std::uint32_t* data_ = nullptr;
     int stride_ = 0;
+    bool shared_ = false;
     RECT damage_{};
 };
 

@@ -59,5 +59,8 @@ public:
 // it; the program keeps it alive for as long as windows exist.
 void SetResourceModule(const ResourceModule* module);
 const ResourceModule* GetResourceModule();
+// Counts the SetResourceModule calls, so that what was read from one module
+// is never taken for another's at the same address.
+unsigned ResourceModuleGeneration();
 
 }  // namespace kv::res

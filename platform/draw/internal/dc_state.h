@@ -88,5 +88,10 @@ inline COLORREF FromPixel(std::uint32_t p) {
 inline std::uint32_t* PixelAt(Surface& s, LONG x, LONG y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<BYTE*>(s.Data()) + y * s.Stride()) + x;
 }
+inline const std::uint32_t* PixelAt(const Surface& s, LONG x, LONG y) {
+    return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const BYTE*>(s.Data()) +
+                                                  y * s.Stride()) +
+           x;
+}
 
 }  // namespace kv::draw

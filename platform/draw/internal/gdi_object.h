@@ -64,6 +64,8 @@ void Retain(HGDIOBJ object);
 void Release(HGDIOBJ object);
 
 BitmapObject* NewBitmap(int width, int height, bool mono);
+// A bitmap on pixels made elsewhere.
+BitmapObject* NewBitmapOn(std::shared_ptr<Surface> surface, bool mono);
 RegionObject* NewRegion(RegionData data);
 
 // Stock objects by GetStockObject kind, and the DC's default 1 x 1 bitmap.

@@ -23,7 +23,7 @@ inline RECT ToSurface(const DrawTarget& t, const RECT& rc) {
 // Where a block transfer reads from: a surface, whether it is monochrome,
 // and the source DC's background colour (for colour to monochrome).
 struct BlitSource {
-    Surface* surface = nullptr;
+    const Surface* surface = nullptr;
     bool mono = false;
     COLORREF bkColor = RGB(255, 255, 255);
 };

@@ -1,5 +1,7 @@
 // Decoding BMP, ICO and CUR files, drawing icons, and the loaders by number.
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "tests/unit/platform_draw/draw_fixture.h"
 #include "tests/unit/platform_draw/image_files.h"
@@ -176,6 +178,69 @@ TEST_F(LoaderTest, LoadBitmapByNumberAndMissingIds) {
     EXPECT_EQ(LoadBitmap(nullptr, "named"), nullptr);
     EXPECT_EQ(LoadImage(nullptr, MAKEINTRESOURCE(999), IMAGE_BITMAP, 0, 0, 0), nullptr);
     DeleteObject(bitmap);
+}
+
+// Loads of one bitmap share its decoded pixels until one is drawn into.
+TEST_F(LoaderTest, DrawingIntoALoadedBitmapLeavesEveryOtherLoadAsItWas) {
+    module_.bitmaps[140] = Bmp24(2, 1, {0x102030, 0x405060});
+    struct Case {
+        const char* name;
+        void (*draw)(HDC memory, HBITMAP other);
+    };
+    const Case cases[] = {
+        {"fill",
+         [](HDC memory, HBITMAP) {
+             RECT all{0, 0, 2, 1};
+             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+             FillRect(memory, &all, red);
+             DeleteObject(red);
+         }},
+        {"pixel", [](HDC memory, HBITMAP) { SetPixel(memory, 1, 0, RGB(255, 0, 0)); }},
+        {"copy onto itself",
+         [](HDC memory, HBITMAP) { BitBlt(memory, 1, 0, 1, 1, memory, 0, 0, SRCCOPY); }},
+        {"copy from another load",
+         [](HDC memory, HBITMAP other) {
+             HDC from = CreateCompatibleDC(nullptr);
+             HGDIOBJ old = SelectObject(from, other);
+             BitBlt(memory, 0, 0, 1, 1, from, 1, 0, SRCCOPY);
+             SelectObject(from, old);
+             DeleteDC(from);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HBITMAP drawn = LoadBitmap(nullptr, MAKEINTRESOURCE(140));
+        HBITMAP kept = LoadBitmap(nullptr, MAKEINTRESOURCE(140));
+        HDC memory = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(memory, drawn);
+        c.draw(memory, kept);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        const std::shared_ptr<Surface> changed = BitmapSurface(drawn);
+        EXPECT_NE(std::pair(changed->Pixel(0, 0), changed->Pixel(1, 0)),
+                  std::pair(RGB(0x10, 0x20, 0x30), RGB(0x40, 0x50, 0x60)));
+        ExpectPixels(kept, 2, {0x102030, 0x405060});
+        HBITMAP later = LoadBitmap(nullptr, MAKEINTRESOURCE(140));
+        ExpectPixels(later, 2, {0x102030, 0x405060});
+        DeleteObject(drawn);
+        DeleteObject(kept);
+        DeleteObject(later);
+    }
+}
+
+// The same bytes in place hold another picture once the module is handed
+// over again.
+TEST_F(LoaderTest, AModuleHandedOverAgainIsReadAgain) {
+    HBITMAP before = LoadBitmap(nullptr, MAKEINTRESOURCE(137));
+    const Bytes other = Bmp24(1, 1, {0x123456});
+    ASSERT_EQ(other.size(), module_.bitmaps[137].size());
+    std::copy(other.begin(), other.end(), module_.bitmaps[137].begin());
+    kv::res::SetResourceModule(&module_);
+    HBITMAP after = LoadBitmap(nullptr, MAKEINTRESOURCE(137));
+    ExpectPixels(before, 1, {0xD7DEE5});
+    ExpectPixels(after, 1, {0x123456});
+    DeleteObject(before);
+    DeleteObject(after);
 }
 
 TEST_F(LoaderTest, LoadIconIsSharedAndSurvivesDestroyIcon) {
