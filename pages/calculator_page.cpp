@@ -1,5 +1,6 @@
 #include "pages/calculator_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/format_text.h"
@@ -75,9 +76,15 @@ BOOL PaintBackground(CWnd& page, CDC* pDC, UINT bitmapId) {
     }
     CRect client;
     page.GetClientRect(&client);
-    pDC->FillSolidRect(&client, kPageGround);
-    if (picture.GetSafeHandle() != nullptr) {
-        pDC->DrawState(CPoint(0, 0), CSize(info.bmWidth, info.bmHeight), &picture, DST_BITMAP);
+    if (picture.GetSafeHandle() != nullptr &&
+        pDC->DrawState(CPoint(0, 0), CSize(info.bmWidth, info.bmHeight), &picture, DST_BITMAP)) {
+        // The ground only where the picture does not reach: right of it and below it.
+        const LONG right = std::min<LONG>(client.right, info.bmWidth);
+        const LONG bottom = std::min<LONG>(client.bottom, info.bmHeight);
+        pDC->FillSolidRect(CRect(right, client.top, client.right, bottom), kPageGround);
+        pDC->FillSolidRect(CRect(client.left, bottom, client.right, client.bottom), kPageGround);
+    } else {
+        pDC->FillSolidRect(&client, kPageGround);
     }
     picture.DeleteObject();
     return TRUE;
