@@ -1,8 +1,8 @@
 // The built-in engine: WebKit's engine lives in a module of its own, so that
 // the program does not link WebKit and its libraries at start. The module is
-// opened on a worker thread when the first view is asked for; views asked for
-// meanwhile keep their place, visibility and address and hand them on to the
-// real view once the module is there. Without the module no view is made.
+// opened on a worker thread once the window of the first view asked for has
+// presented its first frame; views asked for meanwhile keep their place, visibility and address and
+// hand them on to the real view once the module is there. Without the module no view is made.
 #include <glib-object.h>
 #include <gmodule.h>
 
@@ -62,6 +62,14 @@ public:
                 NativeViewEvents& events)
         : engine_(engine), container_(container), look_(look), events_(events) {
         g_object_add_weak_pointer(G_OBJECT(container_), &container_);
+        // The module is opened once the window has presented its first frame,
+        // so that loading it never competes with that frame.
+        if (FramePresented()) {
+            OpenEngine();
+        } else {
+            drawnHandler_ =
+                g_signal_connect_after(container_, "draw", G_CALLBACK(OnContainerDrawn), this);
+        }
     }
     ~PendingView() override;
     PendingView(const PendingView&) = delete;
@@ -130,7 +138,28 @@ public:
     }
 
 private:
+    bool FramePresented() const {
+        // Set by the GTK host on the container once it has drawn a frame the
+        // layer presented.
+        return g_object_get_data(G_OBJECT(container_), "kv-frame-presented") != nullptr;
+    }
+    void OpenEngine();
+    static gboolean OnContainerDrawn(gpointer, gpointer, gpointer data) {
+        auto* self = static_cast<PendingView*>(data);
+        if (self->FramePresented()) {
+            self->Disconnect();
+            self->OpenEngine();
+        }
+        return FALSE;
+    }
+    void Disconnect() {
+        if (drawnHandler_ != 0 && container_ != nullptr) {
+            g_signal_handler_disconnect(container_, drawnHandler_);
+        }
+        drawnHandler_ = 0;
+    }
     void Release() {
+        Disconnect();
         if (container_ != nullptr && !released_) {
             g_object_remove_weak_pointer(G_OBJECT(container_), &container_);
         }
@@ -147,6 +176,7 @@ private:
     std::optional<std::string> first_;
     std::optional<std::string> latest_;
     bool focus_ = false;
+    gulong drawnHandler_ = 0;
     bool attached_ = false;
     bool released_ = false;
 };
@@ -168,7 +198,6 @@ public:
         if (!CanHost(nativeContainer)) {
             return nullptr;
         }
-        Open();
         auto view = std::make_unique<PendingView>(*this, nativeContainer, look, events);
         pending_.push_back(view.get());
         return view;
@@ -176,7 +205,6 @@ public:
 
     void Forget(PendingView* view) { std::erase(pending_, view); }
 
-private:
     void Open() {
         if (opening_) {
             return;
@@ -188,6 +216,7 @@ private:
         }).detach();
     }
 
+private:
     // Back on the main thread, where GTK and WebKit may be used.
     static gboolean OnOpened(gpointer data) {
         auto* self = static_cast<ModuleEngine*>(data);
@@ -208,6 +237,10 @@ private:
     std::atomic<EngineEntry> entry_ = nullptr;
     std::vector<PendingView*> pending_;  // made before the module was open
 };
+
+void PendingView::OpenEngine() {
+    engine_.Open();
+}
 
 PendingView::~PendingView() {
     Release();
