@@ -44,8 +44,12 @@ e2e_expect "exactly the programs, their pages, the entry, the icon, the metainfo
     [ "$installed" = "$(sort <<<"$expected")" ]
 e2e_expect "bin/kelvora can be run" [ -x "$prefix/bin/kelvora" ]
 e2e_expect "bin/kelvora-calc can be run" [ -x "$prefix/bin/kelvora-calc" ]
-# WebKit is loaded from the engine module only when the first view is made.
-e2e_expect "bin/kelvora does not link WebKit" [ "$(ldd "$prefix/bin/kelvora" | grep -c webkit)" = 0 ]
+# WebKit is loaded from the engine module only when the first view is made;
+# a sanitizer build links the module at start, since its leak checker cannot
+# walk a late-opened library's thread-local storage.
+if ! grep -q '^KELVORA_SANITIZE:BOOL=ON$' "$E2E_BUILD/CMakeCache.txt"; then
+    e2e_expect "bin/kelvora does not link WebKit" [ "$(ldd "$prefix/bin/kelvora" | grep -c webkit)" = 0 ]
+fi
 module_links_webkit() { ldd "$prefix/lib/kelvora/web/kv-webkit-engine.so" | grep -q libwebkit2gtk-4.1; }
 e2e_expect "the engine module links WebKit" module_links_webkit
 
