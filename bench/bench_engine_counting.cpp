@@ -110,12 +110,5 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         reporter.Pair(form.label, count, enumerate);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return kv::bench::RunAndPrintRatios(argc, argv, reporter);
 }

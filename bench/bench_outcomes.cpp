@@ -82,12 +82,5 @@ int main(int argc, char** argv) {
         reporter.Pair(std::string("outcomes ") + form.label, count, odds);
         reporter.Pair(std::string("command ") + form.label, count, command);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return kv::bench::RunAndPrintRatios(argc, argv, reporter);
 }

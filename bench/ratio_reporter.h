@@ -51,4 +51,17 @@ private:
     std::map<std::string, double> times_;
 };
 
+// The end of a benchmark program's main: runs the registered benchmarks
+// through the reporter and prints its ratios; 1 on an unknown argument.
+inline int RunAndPrintRatios(int& argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace kv::bench
