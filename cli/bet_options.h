@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/any_bet.h"
+#include "engine/bet_forms.h"
 #include "engine/prize_rules.h"
 
 namespace kv::calc {
@@ -39,13 +40,14 @@ enum class OptionRead { NotAnOption, Taken, Failed };
 // Reads words[i] when it is one of these options of `form` (and its value, moving i past
 // it): --multiple, --prize, --after-tax, --outcomes, --fuyun (SSQ), --special-in-banker
 // (QLC banker-drag), the form's number flags and --draw. On Failed, `error` says why.
-OptionRead ReadBetOption(std::string_view form, std::span<const std::string_view> words,
+OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::string_view> words,
                          std::size_t& i, BetOptions& options, NumberFlags& numbers,
                          std::string& error);
 
 // The bet that real numbers make: against the draw the hits they give, or with --outcomes
 // (no draw) only their counts. Empty, with `error`, when they are no ticket of the form.
-std::optional<engine::AnyBet> BetFromNumbers(std::string_view form, const NumberFlags& numbers,
-                                             bool outcomes, std::string& error);
+std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
+                                             const NumberFlags& numbers, bool outcomes,
+                                             std::string& error);
 
 }  // namespace kv::calc

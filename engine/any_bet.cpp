@@ -1,5 +1,6 @@
 #include "engine/any_bet.h"
 
+#include "engine/bet_forms.h"
 #include "engine/ssq_fuyun.h"
 
 namespace kv::engine {
@@ -43,7 +44,7 @@ struct Fuyun {
 }  // namespace
 
 Game GameOf(const AnyBet& bet) {
-    return bet.index() < 2 ? Game::Ssq : Game::Qlc;
+    return FormOf(bet).game;
 }
 
 std::span<const PrizeLevel> PrizeTableOf(Game game) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <variant>
 
 #include "engine/qlc_dantuo.h"
 #include "engine/qlc_fushi.h"
@@ -20,6 +21,7 @@ struct QlcDraw {
     std::array<std::int32_t, 7> basics{};
     std::int32_t special = 0;
 };
+using AnyDraw = std::variant<SsqDraw, QlcDraw>;
 
 // The count form of a ticket's real numbers against a draw: how many of each group were hit.
 // The numbers of a ticket are distinct and in range.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,9 +18,5 @@ struct PrizeRules {
 
 inline constexpr std::int32_t kMinMultiple = 1;
 inline constexpr std::int32_t kMaxMultiple = 99;
-
-// The levels whose prize floats with each draw: the table holds a reference figure for them.
-std::span<const std::int32_t> FloatingLevels(Game game);
-bool IsFloatingLevel(Game game, std::int32_t level);
 
 }  // namespace kv::engine

@@ -1,9 +1,9 @@
-#include "cli/number_text.h"
+#include "engine/number_text.h"
 
 #include <charconv>
 #include <string>
 
-namespace kv::calc {
+namespace kv::engine {
 namespace {
 
 // U+FF10 to U+FF19 in UTF-8: EF BC 90 to EF BC 99.
@@ -39,4 +39,4 @@ std::optional<int> ReadInteger(std::string_view word) {
     return ReadAsciiInteger(ascii);
 }
 
-}  // namespace kv::calc
+}  // namespace kv::engine

@@ -1,0 +1,110 @@
+#include "engine/number_list.h"
+
+#include <algorithm>
+
+#include "engine/number_text.h"
+
+namespace kv::engine {
+namespace {
+
+// Spaces, tabs, ASCII commas and the full-width comma (U+FF0C) that Chinese input types.
+constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";
+
+std::size_t SeparatorAt(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    if (c == ' ' || c == ',' || c == '\t') {
+        return 1;
+    }
+    return text.substr(at, kFullWidthComma.size()) == kFullWidthComma ? kFullWidthComma.size() : 0;
+}
+
+// The draw's two parts, before and after its one '+'.
+bool SplitDraw(std::string_view text, std::string_view& left, std::string_view& right) {
+    const std::size_t plus = text.find('+');
+    if (plus == std::string_view::npos || text.find('+', plus + 1) != std::string_view::npos) {
+        return false;
+    }
+    left = text.substr(0, plus);
+    right = text.substr(plus + 1);
+    return true;
+}
+
+NumberList Failed(NumberListError error) {
+    return {{}, std::move(error)};
+}
+
+ParsedDraw Failed(DrawError error) {
+    return {std::nullopt, std::move(error)};
+}
+
+}  // namespace
+
+NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi) {
+    NumberList list;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (const std::size_t separator = SeparatorAt(text, at)) {
+            at += separator;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && SeparatorAt(text, end) == 0) {
+            ++end;
+        }
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
+        const auto value = ReadInteger(word);
+        if (!value) {
+            return Failed({NumberListError::Kind::NotANumber, std::string(word)});
+        }
+        if (*value < lo || *value > hi) {
+            return Failed({NumberListError::Kind::OutOfRange, std::string(word)});
+        }
+        if (std::find(list.numbers.begin(), list.numbers.end(), *value) != list.numbers.end()) {
+            return Failed({NumberListError::Kind::Repeated, std::string(word), *value});
+        }
+        list.numbers.push_back(*value);
+    }
+    return list;
+}
+
+DrawShape DrawShapeOf(Game game) {
+    return game == Game::Ssq ? DrawShape{6, 33, 16} : DrawShape{7, 30, 30};
+}
+
+ParsedDraw ParseDraw(Game game, std::string_view text) {
+    std::string_view left, right;
+    if (!SplitDraw(text, left, right)) {
+        return Failed(DrawError{.kind = DrawError::Kind::NotTwoParts});
+    }
+    const DrawShape shape = DrawShapeOf(game);
+    NumberList main = ParseNumberList(left, 1, shape.mainHi);
+    if (main.error) {
+        return Failed(DrawError{.kind = DrawError::Kind::InMain, .list = *main.error});
+    }
+    NumberList extra = ParseNumberList(right, 1, shape.extraHi);
+    if (extra.error) {
+        return Failed(DrawError{.kind = DrawError::Kind::InExtra, .list = *extra.error});
+    }
+    if (main.numbers.size() != shape.mainCount || extra.numbers.size() != 1) {
+        return Failed(DrawError{.kind = DrawError::Kind::WrongCounts,
+                                .mainCount = main.numbers.size(),
+                                .extraCount = extra.numbers.size()});
+    }
+    const std::int32_t last = extra.numbers[0];
+    if (game == Game::Ssq) {
+        SsqDraw draw;
+        std::copy(main.numbers.begin(), main.numbers.end(), draw.reds.begin());
+        draw.blue = last;
+        return {draw, {}};
+    }
+    if (std::find(main.numbers.begin(), main.numbers.end(), last) != main.numbers.end()) {
+        return Failed(DrawError{.kind = DrawError::Kind::ExtraAmongMain, .number = last});
+    }
+    QlcDraw draw;
+    std::copy(main.numbers.begin(), main.numbers.end(), draw.basics.begin());
+    draw.special = last;
+    return {draw, {}};
+}
+
+}  // namespace kv::engine
