@@ -2,7 +2,7 @@
 """Reads every #include of the tree and fails on an arrow the layers do not allow.
 
 The program's arrows point one way: app -> pages -> skin -> platform,
-pages -> engine, cli -> engine; the engine includes only the standard
+pages -> engine, cli -> draws -> engine, app -> draws; the engine includes only the standard
 library; inside platform/ each level includes only the levels below it, and
 only the GTK host and the web engine's GTK part include GTK, GDK and WebKit.
 Tests, benchmarks and build tools may include anything.
@@ -32,6 +32,7 @@ PARTS = [
     ("platform/afx.h", "platform/afx"),
     ("platform/tools/", "platform/tools"),
     ("engine/", "engine"),
+    ("draws/", "draws"),
     ("cli/", "cli"),
     ("res/", "res"),
     ("skin/", "skin"),
@@ -60,11 +61,12 @@ ARROWS = {
     "platform/afx": ["platform/wnd", "platform/kits", "platform/web"],
     "platform/tools": [],
     "engine": [],
-    "cli": ["engine"],
+    "draws": ["engine"],
+    "cli": ["engine", "draws"],
     "res": ["platform/res"],
     "skin": ["platform/afx", "res"],
     "pages": ["skin", "engine", "res"],
-    "app": ["pages", "res"],
+    "app": ["pages", "res", "draws"],
 }
 ANYTHING = {"tests", "bench", "tools"}
 
@@ -75,6 +77,7 @@ SYSTEM = [
     (re.compile(r"^(cairo|pango|gdk-pixbuf|glib|gio|glib-object)[/.-]"),
      {"platform/draw", "platform/shell", "platform/host/gtk", "platform/web/gtk",
       "platform/tools"}),
+    (re.compile(r"^nlohmann/"), {"draws"}),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
