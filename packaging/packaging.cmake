@@ -133,7 +133,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (from dpkg-dev) names the libraries the programs link, GTK
 # among them. WebKit is named here: the program opens it only through its
-# engine module, when the first web view is made. So is the dialogs'
+# browser module, when the first web view is made. So is the dialogs'
 # Song-style font, which is no library, and the sandbox the web strips' page
 # processes run in (bubblewrap, xdg-dbus-proxy): without it the strips stay
 # hidden.

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Posted to the view by itself: the engine reports from inside the host's
+// Posted to the view by itself: the browser reports from inside the host's
 // event dispatch, and the view's handlers run from the message loop.
 constexpr UINT kCommittedMessage = WM_USER + 0x0100;
 
@@ -54,9 +54,9 @@ LPCTSTR CHtmlView::WindowClassName() {
 
 BOOL CHtmlView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                        const RECT& rect, CWnd* pParentWnd, UINT nID, void*) {
-    kv::web::Engine* engine = kv::web::CurrentEngine();
+    kv::web::Browser* browser = kv::web::CurrentBrowser();
     void* container = NativeContainerOf(pParentWnd);
-    if (engine == nullptr || !engine->CanHost(container) || m_hWnd != nullptr ||
+    if (browser == nullptr || !browser->CanHost(container) || m_hWnd != nullptr ||
         !RegisterViewClass()) {
         return FALSE;
     }
@@ -72,7 +72,7 @@ BOOL CHtmlView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
             look.border = (info.dwFlags & DOCHOSTUIFLAG_NO3DBORDER) == 0;
             look.scrollBars = (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO) == 0;
         }
-        m_native = engine->CreateView(container, look, *this);
+        m_native = browser->CreateView(container, look, *this);
     }
     if (!m_native) {
         if (m_hWnd != nullptr) {

@@ -1,7 +1,7 @@
 // CHtmlView: a child window that shows web pages through the platform's
-// browser engine (WebKitGTK on the GTK host). The engine's view is a native
+// browser (WebKitGTK on the GTK host). The browser's view is a native
 // widget laid over the window's place in its top-level window; it follows
-// the window's moves, size, showing and hiding. Without an engine that can
+// the window's moves, size, showing and hiding. Without an browser that can
 // host it (the headless host, a build without WebKit) Create fails.
 //
 // A view lives on the heap and belongs to its window: it deletes itself when
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/web/doc_host_ui_info.h"
-#include "platform/web/web_engine.h"
+#include "platform/web/web_browser.h"
 #include "platform/wnd/framework/afx_wnd.h"
 
 struct CCreateContext;
@@ -68,6 +68,6 @@ private:
     void FollowWindow();
 
     std::unique_ptr<kv::web::NativeView> m_native;
-    std::deque<std::string> m_committed;  // reported by the engine, not yet delivered
+    std::deque<std::string> m_committed;  // reported by the browser, not yet delivered
     bool m_bCreating = false;
 };

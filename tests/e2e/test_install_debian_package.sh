@@ -1,6 +1,6 @@
 # `cpack -G DEB` builds kelvora_<version>_<arch>.deb: it names GTK, WebKit and
 # the Song-style font among its dependencies, holds the programs under
-# /usr/bin with their manual pages, the WebKit engine's module under
+# /usr/bin with their manual pages, the WebKit browser's module under
 # /usr/lib/kelvora/web, kelvora-calc's bash completion and
 # Chinese messages, the menu entry named after the
 # application's id, the icon, the metainfo, the machine-readable copyright
@@ -48,7 +48,7 @@ done
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 id=$(sed -n 's#^\./usr/share/metainfo/\(.*\)\.metainfo\.xml$#\1#p' <<<"$files")
 expected=$(
-    printf '%s\n' ./usr/bin/kelvora ./usr/bin/kelvora-calc ./usr/lib/kelvora/web/kv-webkit-engine.so \
+    printf '%s\n' ./usr/bin/kelvora ./usr/bin/kelvora-calc ./usr/lib/kelvora/web/kv-webkit-browser.so \
         "./usr/share/applications/$id.desktop" \
         ./usr/share/doc/kelvora/changelog.gz ./usr/share/doc/kelvora/copyright \
         ./usr/share/icons/hicolor/32x32/apps/kelvora.png "./usr/share/metainfo/$id.metainfo.xml" \
@@ -96,7 +96,7 @@ e2e_expect "the packed kelvora-calc runs and tells its version" \
 e2e_expect "the packed kelvora-calc finds its Chinese messages" \
     [ "$(LC_ALL=C.UTF-8 LANGUAGE=zh_CN "$tree/usr/bin/kelvora-calc" --help | head -n 1)" = "用法：" ]
 stripped() { ! readelf -S "$1" | grep -q '\.symtab'; }
-for program in bin/kelvora bin/kelvora-calc lib/kelvora/web/kv-webkit-engine.so; do
+for program in bin/kelvora bin/kelvora-calc lib/kelvora/web/kv-webkit-browser.so; do
     e2e_expect "the packed $program is stripped" stripped "$tree/usr/$program"
 done
 

@@ -31,7 +31,7 @@ e2e_expect "the application's id is in reverse-DNS form: $id" \
 entry="$prefix/share/applications/$id.desktop"
 icon="$prefix/share/icons/hicolor/32x32/apps/kelvora.png"
 expected=$(
-    printf '%s\n' ./bin/kelvora ./bin/kelvora-calc ./lib/kelvora/web/kv-webkit-engine.so \
+    printf '%s\n' ./bin/kelvora ./bin/kelvora-calc ./lib/kelvora/web/kv-webkit-browser.so \
         "./share/applications/$id.desktop" \
         ./share/doc/kelvora/changelog.gz ./share/doc/kelvora/copyright \
         ./share/icons/hicolor/32x32/apps/kelvora.png "./share/metainfo/$id.metainfo.xml" \
@@ -44,14 +44,14 @@ e2e_expect "exactly the programs, their pages, the entry, the icon, the metainfo
     [ "$installed" = "$(sort <<<"$expected")" ]
 e2e_expect "bin/kelvora can be run" [ -x "$prefix/bin/kelvora" ]
 e2e_expect "bin/kelvora-calc can be run" [ -x "$prefix/bin/kelvora-calc" ]
-# WebKit is loaded from the engine module only when the first view is made;
+# WebKit is loaded from the browser module only when the first view is made;
 # a sanitizer build links the module at start, since its leak checker cannot
 # walk a late-opened library's thread-local storage.
 if ! grep -q '^KELVORA_SANITIZE:BOOL=ON$' "$E2E_BUILD/CMakeCache.txt"; then
     e2e_expect "bin/kelvora does not link WebKit" [ "$(ldd "$prefix/bin/kelvora" | grep -c webkit)" = 0 ]
 fi
-module_links_webkit() { ldd "$prefix/lib/kelvora/web/kv-webkit-engine.so" | grep -q libwebkit2gtk-4.1; }
-e2e_expect "the engine module links WebKit" module_links_webkit
+module_links_webkit() { ldd "$prefix/lib/kelvora/web/kv-webkit-browser.so" | grep -q libwebkit2gtk-4.1; }
+e2e_expect "the browser module links WebKit" module_links_webkit
 
 e2e_expect "the menu entry is valid: $(desktop-file-validate "$entry" 2>&1)" \
     desktop-file-validate "$entry"

@@ -5,7 +5,7 @@
 # upper one for it again and the lower one for qqqun.html; WebKit's helper
 # processes end with the program. With the server stopped neither strip
 # appears and the calculator works the same; so it does when the program
-# has no WebKit engine module beside it, which then starts no WebKit at all.
+# has no WebKit browser module beside it, which then starts no WebKit at all.
 #
 # The site address is a build setting, so the test builds the program once
 # more in $1/e2e-web-site pointing at http://127.0.0.1:$E2E_WEB_PORT (18080
@@ -109,19 +109,19 @@ e2e_expect "both strips share one page process: $(echo $pages)" [ "$(echo "$page
 app_close_expecting_success
 e2e_wait_until "WebKit's helpers to end ($helpers)" web_all_gone $helpers
 
-# A copy of the program with no engine module in its installation: no view
+# A copy of the program with no browser module in its installation: no view
 # is made, nothing is asked of the server, and the calculator is the same.
-mkdir -p "$E2E_TMP/no-engine/bin"
-cp "$APP_PROGRAM" "$E2E_TMP/no-engine/bin/kelvora"
-e2e_start_app "$E2E_TMP/no-engine/bin/kelvora"
+mkdir -p "$E2E_TMP/no-browser/bin"
+cp "$APP_PROGRAM" "$E2E_TMP/no-browser/bin/kelvora"
+e2e_start_app "$E2E_TMP/no-browser/bin/kelvora"
 APP_WINDOW=$(e2e_wait_window "$E2E_APP_PID" "Kelvora")
 app_client 400 585
 e2e_wait_pixel $PX $PY D7DEE5
 calculate
-shot=$(e2e_screenshot no-engine.png)
+shot=$(e2e_screenshot no-browser.png)
 strip_absent upper 295 8 468 60 1F5FA8 "$shot"
 strip_absent lower 22 $bottom_top 760 20 F2A33A "$shot"
-page=$(app_shot_page no-engine)
+page=$(app_shot_page no-browser)
 same_part page "$page_with_strips" "$page" \
     "$((WW - APP_EDGE - 4))x$((bottom_top - APP_PAGE_TOP))+0+0"
 e2e_expect "no WebKit helper runs without the module" \

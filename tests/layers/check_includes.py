@@ -4,7 +4,7 @@
 The program's arrows point one way: app -> pages -> skin -> platform,
 pages -> engine, cli -> draws -> engine, app -> draws; the engine includes only the standard
 library; inside platform/ each level includes only the levels below it, and
-only the GTK host and the web engine's GTK part include GTK, GDK and WebKit.
+only the GTK host and the browser's GTK part include GTK, GDK and WebKit.
 Tests, benchmarks and build tools may include anything.
 
     check_includes.py SOURCE_DIR
@@ -28,7 +28,7 @@ PARTS = [
     ("platform/web/gtk/", "platform/web/gtk"),
     ("platform/web/html_view", "platform/web"),
     ("platform/web/doc_host_ui_info", "platform/web"),
-    ("platform/web/", "platform/web/engine"),
+    ("platform/web/", "platform/web/browser"),
     ("platform/afx.h", "platform/afx"),
     ("platform/tools/", "platform/tools"),
     ("engine/", "engine"),
@@ -55,9 +55,9 @@ ARROWS = {
     "platform/wnd/appmain": ["platform/wnd"],
     "platform/shell": ["platform/win"],
     "platform/kits": ["platform/wnd", "platform/shell"],
-    "platform/web/engine": ["platform/win", "platform/shell"],
-    "platform/web/gtk": ["platform/web/engine"],
-    "platform/web": ["platform/wnd", "platform/web/engine"],
+    "platform/web/browser": ["platform/win", "platform/shell"],
+    "platform/web/gtk": ["platform/web/browser"],
+    "platform/web": ["platform/wnd", "platform/web/browser"],
     "platform/afx": ["platform/wnd", "platform/kits", "platform/web"],
     "platform/tools": [],
     "engine": [],

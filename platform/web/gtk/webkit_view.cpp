@@ -5,8 +5,8 @@
 
 #include "platform/shell/open_address.h"
 #include "platform/web/address_policy.h"
+#include "platform/web/gtk/webkit_browser.h"
 #include "platform/web/gtk/webkit_confinement.h"
-#include "platform/web/gtk/webkit_engine.h"
 
 namespace kv::web::gtk {
 namespace {
@@ -28,15 +28,15 @@ constexpr char kNoScrollSheet[] =
 
 }  // namespace
 
-WebKitView::WebKitView(WebKitEngine& engine, GtkFixed* container, const ViewLook& look,
+WebKitView::WebKitView(WebKitBrowser& browser, GtkFixed* container, const ViewLook& look,
                        NativeViewEvents& events)
-    : engine_(engine), container_(container), look_(look), events_(events) {
+    : browser_(browser), container_(container), look_(look), events_(events) {
     g_object_add_weak_pointer(G_OBJECT(container_), reinterpret_cast<gpointer*>(&container_));
     ScheduleRealise();
 }
 
 WebKitView::~WebKitView() {
-    engine_.CancelRealise(this);
+    browser_.CancelRealise(this);
     StopTimer(timeoutSource_);
     StopTimer(failSource_);
     StopTimer(restartSource_);
@@ -55,7 +55,7 @@ WebKitView::~WebKitView() {
     }
     if (outer_ != nullptr) {
         WebKitWebView* web = DropWidget();
-        engine_.ViewGone(web);
+        browser_.ViewGone(web);
     }
 }
 
@@ -73,10 +73,10 @@ constexpr char kFramePresented[] = "kv-frame-presented";
 
 void WebKitView::ScheduleRealise() {
     // Wait for the window's first real frame: once the container has drawn
-    // it, the engine makes the widget when GTK next has nothing more urgent.
+    // it, the browser makes the widget when GTK next has nothing more urgent.
     if (gtk_widget_get_mapped(GTK_WIDGET(container_)) &&
         g_object_get_data(G_OBJECT(container_), kFramePresented) != nullptr) {
-        engine_.RequestRealise(this);
+        browser_.RequestRealise(this);
         return;
     }
     drawnHandler_ = g_signal_connect_after(container_, "draw", G_CALLBACK(OnContainerDrawn), this);
@@ -89,15 +89,15 @@ gboolean WebKitView::OnContainerDrawn(GtkWidget* widget, cairo_t*, gpointer data
     }
     g_signal_handler_disconnect(widget, self->drawnHandler_);
     self->drawnHandler_ = 0;
-    self->engine_.RequestRealise(self);
+    self->browser_.RequestRealise(self);
     return FALSE;
 }
 
 void WebKitView::Realise() {
-    if (container_ == nullptr || web_ != nullptr || engine_.Context() == nullptr) {
+    if (container_ == nullptr || web_ != nullptr || browser_.Context() == nullptr) {
         return;  // pages cannot be shown here: the view stays empty and hidden
     }
-    MakeWidget(engine_.ProcessPartner());
+    MakeWidget(browser_.ProcessPartner());
     if (firstLoad_) {
         Load(*std::exchange(firstLoad_, std::nullopt));
     }
@@ -116,12 +116,12 @@ void WebKitView::MakeWidget(WebKitWebView* partner) {
     GtkWidget* web = GTK_WIDGET(
         partner != nullptr
             ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", partner, "settings",
-                           engine_.Settings(), "user-content-manager", content, nullptr)
-            : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine_.Context(), "settings",
-                           engine_.Settings(), "user-content-manager", content, nullptr));
+                           browser_.Settings(), "user-content-manager", content, nullptr)
+            : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", browser_.Context(), "settings",
+                           browser_.Settings(), "user-content-manager", content, nullptr));
     g_object_unref(content);
     web_ = WEBKIT_WEB_VIEW(web);
-    sharesProcess_ = engine_.Sharing();
+    sharesProcess_ = browser_.Sharing();
     g_signal_connect(web, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(web, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
@@ -141,7 +141,7 @@ void WebKitView::MakeWidget(WebKitWebView* partner) {
         outer_ = web;
     }
     g_object_ref_sink(outer_);
-    engine_.ViewRealised(web_);
+    browser_.ViewRealised(web_);
     gtk_fixed_put(container_, outer_, bounds_.left, bounds_.top);
     ApplyBounds();
     SetVisible(visible_);
@@ -335,10 +335,10 @@ void WebKitView::Restart() {
     if (container_ == nullptr || web_ == nullptr) {
         return;
     }
-    engine_.StopSharing();
+    browser_.StopSharing();
     WebKitWebView* old = DropWidget();
     MakeWidget(nullptr);
-    engine_.ViewGone(old);
+    browser_.ViewGone(old);
     if (failSource_ != 0) {
         return;  // the load had failed already
     }
@@ -352,7 +352,7 @@ void WebKitView::Restart() {
 }
 
 gboolean WebKitView::OnUserInput(GtkWidget*, GdkEvent*, gpointer data) {
-    Self(data)->engine_.NewWindows().UserGesture();
+    Self(data)->browser_.NewWindows().UserGesture();
     return FALSE;
 }
 
@@ -398,7 +398,7 @@ GtkWidget* WebKitView::OnCreate(WebKitWebView*, WebKitNavigationAction* action, 
     WebKitView* self = Self(data);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     if (uri != nullptr && DesktopMayOpen(uri) && webkit_navigation_action_is_user_gesture(action) &&
-        self->engine_.NewWindows().MayOpen(NewWindowGate::Clock::now())) {
+        self->browser_.NewWindows().MayOpen(NewWindowGate::Clock::now())) {
         kv::shell::OpenAddress(uri);
     }
     return nullptr;

@@ -11,15 +11,15 @@
 #include <string>
 
 #include "platform/web/navigation_queue.h"
-#include "platform/web/web_engine.h"
+#include "platform/web/web_browser.h"
 
 namespace kv::web::gtk {
 
-class WebKitEngine;
+class WebKitBrowser;
 
 class WebKitView final : public NativeView {
 public:
-    WebKitView(WebKitEngine& engine, GtkFixed* container, const ViewLook& look,
+    WebKitView(WebKitBrowser& browser, GtkFixed* container, const ViewLook& look,
                NativeViewEvents& events);
     ~WebKitView() override;
     WebKitView(const WebKitView&) = delete;
@@ -29,7 +29,7 @@ public:
     void SetVisible(bool visible) override;
     void Navigate(const std::string& address) override;
     void Focus() override;
-    // Makes the WebKit widget; the engine calls it once the window has shown
+    // Makes the WebKit widget; the browser calls it once the window has shown
     // its first frame.
     void Realise();
 
@@ -67,7 +67,7 @@ private:
     static void StopTimer(guint& source);
     void ApplyBounds();
 
-    WebKitEngine& engine_;
+    WebKitBrowser& browser_;
     GtkFixed* container_;  // weak: null once the window has gone
     const ViewLook look_;
     NativeViewEvents& events_;

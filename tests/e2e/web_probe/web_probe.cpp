@@ -2,7 +2,7 @@
 // main window drives its strips: an upper one of 468 x 60 at (295, 8) and a
 // lower one of 760 x 20 at (22, height - 24), each asked for tool_pc.html and
 // then its own page, each shown on the first committed navigation it reports
-// (the engine reports none before the view's own page is in). A third,
+// (the browser reports none before the view's own page is in). A third,
 // 320 x 40 at (40, 200), shows typing.html once asked for, to be typed into.
 // It logs "commit <view> <address>" and "failed <view> <address>" on
 // standard output, "key <text>" for each key press the layer gets, and acts
@@ -16,8 +16,8 @@
 
 #include "platform/draw/surface.h"
 #include "platform/host/host.h"
-#include "platform/web/gtk/webkit_engine_entry.h"
-#include "platform/web/web_engine.h"
+#include "platform/web/gtk/webkit_browser_entry.h"
+#include "platform/web/web_browser.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
         kv::web::ViewLook look;
         look.border = false;
         look.scrollBars = false;
-        view_ = kv::web::CurrentEngine()->CreateView(container, look, *this);
+        view_ = kv::web::CurrentBrowser()->CreateView(container, look, *this);
         if (view_) {
             view_->SetBounds(bounds);
         }
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kv-e2e-web-probe BASE_ADDRESS\n");
         return 2;
     }
-    kv::web::SetEngine(kv_webkit_engine());
+    kv::web::SetBrowser(kv_webkit_browser());
     std::unique_ptr<Host> host = CreateDefaultHost();
     if (!host) {
         std::fprintf(stderr, "kv-e2e-web-probe: no display\n");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/headless_driver.h"
-#include "tests/unit/platform_web/fake_engine.h"
+#include "tests/unit/platform_web/fake_browser.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
         return view;
     }
 
-    FakeEngine engine_;
+    FakeBrowser browser_;
     HWND frame_ = nullptr;
     HWND panel_ = nullptr;
 };
@@ -79,7 +79,7 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 TEST_F(HtmlViewTest, WithoutAHostForBrowsersCreateFailsAndLeavesTheObjectToTheCaller) {
-    kv::web::SetEngine(nullptr);  // the built-in engine, on the headless host
+    kv::web::SetBrowser(nullptr);  // the built-in browser, on the headless host
     auto* view = new RecordingView;
     EXPECT_FALSE(view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 468, 60}, Panel(), 0));
     EXPECT_EQ(view->windowsMade, 0);
@@ -89,8 +89,8 @@ TEST_F(HtmlViewTest, WithoutAHostForBrowsersCreateFailsAndLeavesTheObjectToTheCa
     delete view;
 }
 
-TEST_F(HtmlViewTest, EngineThatCannotMakeTheViewFailsCreateWithoutLeavingAWindow) {
-    engine_.refuse = true;
+TEST_F(HtmlViewTest, BrowserThatCannotMakeTheViewFailsCreateWithoutLeavingAWindow) {
+    browser_.refuse = true;
     auto* view = new RecordingView;
     EXPECT_FALSE(view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 468, 60}, Panel(), 0));
     EXPECT_EQ(view->GetSafeHwnd(), nullptr);
@@ -107,36 +107,36 @@ TEST_F(HtmlViewTest, CreateMakesAHiddenChildOfTheViewClassWithTheGivenId) {
     char name[64] = {};
     ::GetClassName(view->GetSafeHwnd(), name, sizeof(name));
     EXPECT_STREQ(name, CHtmlView::WindowClassName());
-    EXPECT_FALSE(engine_.Last().visible);
+    EXPECT_FALSE(browser_.Last().visible);
 }
 
 TEST_F(HtmlViewTest, BrowserViewStandsWhereTheWindowIsInTopLevelPixels) {
     RecordingView* view = MakeView();
-    EXPECT_TRUE(SameRect(engine_.Last().bounds, RECT{15, 26, 115, 76}));
+    EXPECT_TRUE(SameRect(browser_.Last().bounds, RECT{15, 26, 115, 76}));
     view->MoveWindow(40, 50, 200, 30);
-    EXPECT_TRUE(SameRect(engine_.Last().bounds, RECT{50, 70, 250, 100}));
+    EXPECT_TRUE(SameRect(browser_.Last().bounds, RECT{50, 70, 250, 100}));
     view->SetWindowPos(nullptr, 0, 0, 468, 60, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_TRUE(SameRect(engine_.Last().bounds, RECT{50, 70, 518, 130}));
+    EXPECT_TRUE(SameRect(browser_.Last().bounds, RECT{50, 70, 518, 130}));
 }
 
 TEST_F(HtmlViewTest, BrowserViewShowsAndHidesWithItsWindow) {
     RecordingView* view = MakeView();
     view->ShowWindow(SW_SHOW);
-    EXPECT_TRUE(engine_.Last().visible);
+    EXPECT_TRUE(browser_.Last().visible);
     view->ShowWindow(SW_HIDE);
-    EXPECT_FALSE(engine_.Last().visible);
+    EXPECT_FALSE(browser_.Last().visible);
 }
 
 TEST_F(HtmlViewTest, ViewInAHiddenParentStaysHiddenWhenShown) {
     ::ShowWindow(panel_, SW_HIDE);
     RecordingView* view = MakeView();
     view->ShowWindow(SW_SHOW);
-    EXPECT_FALSE(engine_.Last().visible);
+    EXPECT_FALSE(browser_.Last().visible);
 }
 
 TEST_F(HtmlViewTest, ViewMadeVisibleShowsAtOnce) {
     MakeView(WS_CHILD | WS_VISIBLE);
-    EXPECT_TRUE(engine_.Last().visible);
+    EXPECT_TRUE(browser_.Last().visible);
 }
 
 struct LookCase {
@@ -156,8 +156,8 @@ TEST_P(HtmlViewLookTest, HostInfoFlagsDecideBorderAndScrollBars) {
     ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 10, 10}, Panel(), 0));
     EXPECT_EQ(view->hostInfoCalls, 1);
     EXPECT_EQ(view->flagsOffered, 0u);
-    EXPECT_EQ(engine_.Last().look.border, c.border);
-    EXPECT_EQ(engine_.Last().look.scrollBars, c.scrollBars);
+    EXPECT_EQ(browser_.Last().look.border, c.border);
+    EXPECT_EQ(browser_.Last().look.scrollBars, c.scrollBars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HtmlViewTest, BaseHostInfoKeepsTheBrowsersLook) {
     auto* view = new CHtmlView;
     ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 10, 10}, Panel(), 0));
-    EXPECT_TRUE(engine_.Last().look.border);
-    EXPECT_TRUE(engine_.Last().look.scrollBars);
+    EXPECT_TRUE(browser_.Last().look.border);
+    EXPECT_TRUE(browser_.Last().look.scrollBars);
 }
 
 TEST_F(HtmlViewTest, Navigate2HandsEachAddressToTheBrowserInOrder) {
@@ -182,14 +182,14 @@ TEST_F(HtmlViewTest, Navigate2HandsEachAddressToTheBrowserInOrder) {
     view->Navigate2("http://a.example/one.html", 0, nullptr, nullptr, nullptr, 0);
     view->Navigate2(std::string("http://a.example/two.html"));
     view->Navigate2(nullptr);
-    EXPECT_EQ(engine_.Last().navigations,
+    EXPECT_EQ(browser_.Last().navigations,
               (std::vector<std::string>{"http://a.example/one.html", "http://a.example/two.html"}));
 }
 
 TEST_F(HtmlViewTest, CommittedNavigationsReachTheViewFromTheMessageLoopInOrder) {
     RecordingView* view = MakeView();
-    engine_.Last().events->OnNavigationCommitted("http://a.example/one.html");
-    engine_.Last().events->OnNavigationCommitted("http://a.example/two.html");
+    browser_.Last().events->OnNavigationCommitted("http://a.example/one.html");
+    browser_.Last().events->OnNavigationCommitted("http://a.example/two.html");
     EXPECT_TRUE(view->completed.empty());
     kv::headless::PumpMessages();
     EXPECT_EQ(view->completed,
@@ -198,7 +198,7 @@ TEST_F(HtmlViewTest, CommittedNavigationsReachTheViewFromTheMessageLoopInOrder) 
 
 TEST_F(HtmlViewTest, FailedNavigationsAreNotReported) {
     RecordingView* view = MakeView();
-    engine_.Last().events->OnNavigationFailed("http://a.example/one.html");
+    browser_.Last().events->OnNavigationFailed("http://a.example/one.html");
     kv::headless::PumpMessages();
     EXPECT_TRUE(view->completed.empty());
 }
@@ -206,13 +206,13 @@ TEST_F(HtmlViewTest, FailedNavigationsAreNotReported) {
 TEST_F(HtmlViewTest, FocusOnTheWindowGoesToTheBrowserView) {
     RecordingView* view = MakeView(WS_CHILD | WS_VISIBLE);
     view->SetFocus();
-    EXPECT_EQ(engine_.Last().focusCount, 1);
+    EXPECT_EQ(browser_.Last().focusCount, 1);
 }
 
 TEST_F(HtmlViewTest, DestroyingTheWindowEndsTheBrowserViewAndDeletesTheView) {
     RecordingView* view = MakeView();
     ::DestroyWindow(view->GetSafeHwnd());  // the view deletes itself on the way
-    EXPECT_TRUE(engine_.Last().destroyed);
+    EXPECT_TRUE(browser_.Last().destroyed);
     EXPECT_EQ(RecordingView::alive, 0);
 }
 
@@ -220,14 +220,14 @@ TEST_F(HtmlViewTest, ViewsGoWithTheirTopLevelWindow) {
     MakeView();
     MakeView();
     ::DestroyWindow(frame_);
-    EXPECT_TRUE(engine_.views[0]->destroyed);
-    EXPECT_TRUE(engine_.views[1]->destroyed);
+    EXPECT_TRUE(browser_.views[0]->destroyed);
+    EXPECT_TRUE(browser_.views[1]->destroyed);
     EXPECT_EQ(RecordingView::alive, 0);
 }
 
 TEST_F(HtmlViewTest, CommitReportedJustBeforeTheWindowGoesIsDropped) {
     RecordingView* view = MakeView();
-    engine_.Last().events->OnNavigationCommitted("http://a.example/one.html");
+    browser_.Last().events->OnNavigationCommitted("http://a.example/one.html");
     ::DestroyWindow(view->GetSafeHwnd());  // the view deletes itself on the way
     kv::headless::PumpMessages();
     EXPECT_EQ(RecordingView::alive, 0);

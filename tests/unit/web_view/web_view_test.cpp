@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/headless_driver.h"
-#include "tests/unit/platform_web/fake_engine.h"
+#include "tests/unit/platform_web/fake_browser.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
         return rc;
     }
 
-    FakeEngine engine_;
+    FakeBrowser browser_;
     HWND frame_ = nullptr;
 };
 
@@ -59,8 +59,8 @@ TEST_F(WebViewTest, EveryStripMeasures468By60AfterCreationAndIsHidden) {
         EXPECT_EQ(WindowRectInFrame(*view), CRect(0, 0, 468, 60));
         EXPECT_FALSE(view->IsWindowVisible());
     }
-    EXPECT_EQ(engine_.views[1]->bounds.right - engine_.views[1]->bounds.left, 468);
-    EXPECT_FALSE(engine_.views[1]->visible);
+    EXPECT_EQ(browser_.views[1]->bounds.right - browser_.views[1]->bounds.left, 468);
+    EXPECT_FALSE(browser_.views[1]->visible);
 }
 
 TEST_F(WebViewTest, CreationResizeKeepsThePosition) {
@@ -73,14 +73,14 @@ TEST_F(WebViewTest, CreationResizeKeepsThePosition) {
 TEST_F(WebViewTest, UpperStripAsksForTheToolPageTwiceLowerOneEndsOnItsOwnPage) {
     MakeStrip(SIZE{468, 60}, kToolPage);
     MakeStrip(SIZE{760, 20}, kGroupPage);
-    EXPECT_EQ(engine_.views[0]->navigations, (std::vector<std::string>{kToolPage, kToolPage}));
-    EXPECT_EQ(engine_.views[1]->navigations, (std::vector<std::string>{kToolPage, kGroupPage}));
+    EXPECT_EQ(browser_.views[0]->navigations, (std::vector<std::string>{kToolPage, kToolPage}));
+    EXPECT_EQ(browser_.views[1]->navigations, (std::vector<std::string>{kToolPage, kGroupPage}));
 }
 
 TEST_F(WebViewTest, StripsHaveNoBorderAndNoScrollBars) {
     MakeStrip(SIZE{468, 60}, kToolPage);
-    EXPECT_FALSE(engine_.Last().look.border);
-    EXPECT_FALSE(engine_.Last().look.scrollBars);
+    EXPECT_FALSE(browser_.Last().look.border);
+    EXPECT_FALSE(browser_.Last().look.scrollBars);
 }
 
 TEST_F(WebViewTest, HostInfoAddsBothFlagsToThoseAlreadySet) {
@@ -94,35 +94,35 @@ TEST_F(WebViewTest, HostInfoAddsBothFlagsToThoseAlreadySet) {
 
 TEST_F(WebViewTest, StripShowsOnItsFirstCompletedNavigationAndStaysShown) {
     CWebView* view = MakeStrip(SIZE{468, 60}, kToolPage);
-    engine_.Last().events->OnNavigationCommitted(kToolPage);
+    browser_.Last().events->OnNavigationCommitted(kToolPage);
     kv::headless::PumpMessages();
     EXPECT_TRUE(view->IsWindowVisible());
-    EXPECT_TRUE(engine_.Last().visible);
-    engine_.Last().events->OnNavigationCommitted(kGroupPage);
+    EXPECT_TRUE(browser_.Last().visible);
+    browser_.Last().events->OnNavigationCommitted(kGroupPage);
     kv::headless::PumpMessages();
     EXPECT_TRUE(view->IsWindowVisible());
 }
 
 TEST_F(WebViewTest, StripWhosePageNeverCompletesNeverShows) {
     CWebView* view = MakeStrip(SIZE{468, 60}, kToolPage);
-    engine_.Last().events->OnNavigationFailed(kToolPage);
+    browser_.Last().events->OnNavigationFailed(kToolPage);
     kv::headless::PumpMessages();
     kv::headless::AdvanceTime(60'000);
     kv::headless::PumpMessages();
     EXPECT_FALSE(view->IsWindowVisible());
-    EXPECT_FALSE(engine_.Last().visible);
+    EXPECT_FALSE(browser_.Last().visible);
 }
 
 TEST_F(WebViewTest, StripsGoWithTheirWindow) {
     MakeStrip(SIZE{468, 60}, kToolPage);
     MakeStrip(SIZE{760, 20}, kGroupPage);
     ::DestroyWindow(frame_);
-    EXPECT_TRUE(engine_.views[0]->destroyed);
-    EXPECT_TRUE(engine_.views[1]->destroyed);
+    EXPECT_TRUE(browser_.views[0]->destroyed);
+    EXPECT_TRUE(browser_.views[1]->destroyed);
 }
 
 TEST_F(WebViewTest, OnTheHeadlessHostAStripCannotBeMade) {
-    kv::web::SetEngine(nullptr);
+    kv::web::SetBrowser(nullptr);
     auto* view = new CWebView;
     EXPECT_FALSE(
         view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 468, 60}, CWnd::FromHandle(frame_), 0));

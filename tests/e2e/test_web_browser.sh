@@ -1,4 +1,4 @@
-# The browser engine's native views in a GTK host window, below the layer:
+# The browser's native views in a GTK host window, below the layer:
 # each strip shows once its own page (the last address asked for) has been
 # committed, at its place and size, with its page cut off and no scroll bar;
 # every address asked for reaches the server; the page processes run in

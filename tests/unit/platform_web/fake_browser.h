@@ -1,4 +1,4 @@
-// A browser engine for tests: its views only remember what they were told,
+// A browser for tests: its views only remember what they were told,
 // and a test makes them report committed navigations.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/web_engine.h"
+#include "platform/web/web_browser.h"
 
 struct FakeView;
 
@@ -21,10 +21,10 @@ struct FakeViewRecord {
     kv::web::NativeViewEvents* events = nullptr;
 };
 
-class FakeEngine : public kv::web::Engine {
+class FakeBrowser : public kv::web::Browser {
 public:
-    FakeEngine();
-    ~FakeEngine() override;
+    FakeBrowser();
+    ~FakeBrowser() override;
 
     // The headless host has no native container; the fake takes any.
     bool CanHost(void*) const override { return true; }

@@ -1,4 +1,4 @@
-// The built-in engine: WebKit's engine lives in a module of its own, so that
+// The built-in browser: WebKit's browser lives in a module of its own, so that
 // the program does not link WebKit and its libraries at start. The module is
 // opened on a worker thread once the window of the first view asked for has
 // presented its first frame; views asked for meanwhile keep their place, visibility and address and
@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "platform/shell/program_path.h"
-#include "platform/web/gtk/webkit_engine_entry.h"
-#include "platform/web/web_engine.h"
+#include "platform/web/gtk/webkit_browser_entry.h"
+#include "platform/web/web_browser.h"
 
 namespace kv::web::gtk {
 namespace {
 
-using EngineEntry = Engine* (*)();
+using BrowserEntry = Browser* (*)();
 
 // Only the program's own installation may give code to run: the folder comes
 // from the program's own path, never from the environment or the current
@@ -32,11 +32,11 @@ std::filesystem::path ModulePath() {
     if (!program.is_absolute()) {
         return {};
     }
-    return program.parent_path() / KELVORA_ENGINE_DIR_FROM_BINDIR / kWebKitEngineModule;
+    return program.parent_path() / KELVORA_BROWSER_DIR_FROM_BINDIR / kWebKitBrowserModule;
 }
 
 // Safe off the main thread: g_module_open and g_module_symbol only load.
-EngineEntry OpenModule(const std::filesystem::path& path) {
+BrowserEntry OpenModule(const std::filesystem::path& path) {
     if (path.empty()) {
         return nullptr;
     }
@@ -45,27 +45,27 @@ EngineEntry OpenModule(const std::filesystem::path& path) {
         return nullptr;
     }
     gpointer entry = nullptr;
-    if (!g_module_symbol(module, kWebKitEngineSymbol, &entry) || entry == nullptr) {
+    if (!g_module_symbol(module, kWebKitBrowserSymbol, &entry) || entry == nullptr) {
         g_module_close(module);
         return nullptr;
     }
-    // The engine and its views live as long as the program.
+    // The browser and its views live as long as the program.
     g_module_make_resident(module);
-    return reinterpret_cast<EngineEntry>(entry);
+    return reinterpret_cast<BrowserEntry>(entry);
 }
 
-class ModuleEngine;
+class ModuleBrowser;
 
 class PendingView final : public NativeView {
 public:
-    PendingView(ModuleEngine& engine, void* container, const ViewLook& look,
+    PendingView(ModuleBrowser& browser, void* container, const ViewLook& look,
                 NativeViewEvents& events)
-        : engine_(engine), container_(container), look_(look), events_(events) {
+        : browser_(browser), container_(container), look_(look), events_(events) {
         g_object_add_weak_pointer(G_OBJECT(container_), &container_);
         // The module is opened once the window has presented its first frame,
         // so that loading it never competes with that frame.
         if (FramePresented()) {
-            OpenEngine();
+            OpenBrowser();
         } else {
             drawnHandler_ =
                 g_signal_connect_after(container_, "draw", G_CALLBACK(OnContainerDrawn), this);
@@ -108,15 +108,15 @@ public:
         }
     }
 
-    // The module is open (engine) or cannot be (null): make the real view
+    // The module is open (browser) or cannot be (null): make the real view
     // and give it what was asked for so far.
-    void Attach(Engine* engine) {
+    void Attach(Browser* browser) {
         attached_ = true;
         Release();
-        if (engine == nullptr || container_ == nullptr) {
+        if (browser == nullptr || container_ == nullptr) {
             return;
         }
-        real_ = engine->CreateView(container_, look_, events_);
+        real_ = browser->CreateView(container_, look_, events_);
         if (!real_) {
             return;
         }
@@ -143,12 +143,12 @@ private:
         // layer presented.
         return g_object_get_data(G_OBJECT(container_), "kv-frame-presented") != nullptr;
     }
-    void OpenEngine();
+    void OpenBrowser();
     static gboolean OnContainerDrawn(gpointer, gpointer, gpointer data) {
         auto* self = static_cast<PendingView*>(data);
         if (self->FramePresented()) {
             self->Disconnect();
-            self->OpenEngine();
+            self->OpenBrowser();
         }
         return FALSE;
     }
@@ -166,7 +166,7 @@ private:
         released_ = true;
     }
 
-    ModuleEngine& engine_;
+    ModuleBrowser& browser_;
     gpointer container_;
     ViewLook look_;
     NativeViewEvents& events_;
@@ -181,7 +181,7 @@ private:
     bool released_ = false;
 };
 
-class ModuleEngine final : public Engine {
+class ModuleBrowser final : public Browser {
 public:
     bool CanHost(void* nativeContainer) const override {
         if (real_ != nullptr) {
@@ -219,8 +219,8 @@ public:
 private:
     // Back on the main thread, where GTK and WebKit may be used.
     static gboolean OnOpened(gpointer data) {
-        auto* self = static_cast<ModuleEngine*>(data);
-        const EngineEntry entry = self->entry_.load();
+        auto* self = static_cast<ModuleBrowser*>(data);
+        const BrowserEntry entry = self->entry_.load();
         self->real_ = entry != nullptr ? entry() : nullptr;
         self->failed_ = self->real_ == nullptr;
         const std::vector<PendingView*> pending = std::move(self->pending_);
@@ -231,21 +231,21 @@ private:
         return G_SOURCE_REMOVE;
     }
 
-    Engine* real_ = nullptr;
+    Browser* real_ = nullptr;
     bool failed_ = false;
     bool opening_ = false;
-    std::atomic<EngineEntry> entry_ = nullptr;
+    std::atomic<BrowserEntry> entry_ = nullptr;
     std::vector<PendingView*> pending_;  // made before the module was open
 };
 
-void PendingView::OpenEngine() {
-    engine_.Open();
+void PendingView::OpenBrowser() {
+    browser_.Open();
 }
 
 PendingView::~PendingView() {
     Release();
     if (!attached_) {
-        engine_.Forget(this);
+        browser_.Forget(this);
     }
 }
 
@@ -254,10 +254,10 @@ PendingView::~PendingView() {
 
 namespace kv::web {
 
-Engine* BuiltInEngine() {
+Browser* BuiltInBrowser() {
     // Never destroyed: the worker thread and the idle call may outlive main.
-    static auto* engine = new gtk::ModuleEngine;
-    return engine;
+    static auto* browser = new gtk::ModuleBrowser;
+    return browser;
 }
 
 }  // namespace kv::web

@@ -1,4 +1,4 @@
-// The browser engine on WebKitGTK 4.1. Nothing of WebKit is started until the
+// The browser on WebKitGTK 4.1. Nothing of WebKit is started until the
 // first view is realised: one web context and one set of settings serve every
 // view and go with the last one (webkit_confinement.h says what they allow).
 // Every view is related to the first live one, so that all share one page
@@ -12,13 +12,13 @@
 
 #include "platform/web/gtk/page_process_watch.h"
 #include "platform/web/new_window_gate.h"
-#include "platform/web/web_engine.h"
+#include "platform/web/web_browser.h"
 
 namespace kv::web::gtk {
 
 class WebKitView;
 
-class WebKitEngine final : public Engine {
+class WebKitBrowser final : public Browser {
 public:
     bool CanHost(void* nativeContainer) const override;
     std::unique_ptr<NativeView> CreateView(void* nativeContainer, const ViewLook& look,

@@ -1,4 +1,4 @@
-#include "platform/web/gtk/webkit_engine.h"
+#include "platform/web/gtk/webkit_browser.h"
 
 #include <algorithm>
 
@@ -7,34 +7,34 @@
 
 namespace kv::web::gtk {
 
-bool WebKitEngine::CanHost(void* nativeContainer) const {
+bool WebKitBrowser::CanHost(void* nativeContainer) const {
     // Only the GTK host hands out a container, and it is a GtkFixed.
     return nativeContainer != nullptr && GTK_IS_FIXED(nativeContainer);
 }
 
-std::unique_ptr<NativeView> WebKitEngine::CreateView(void* nativeContainer, const ViewLook& look,
-                                                     NativeViewEvents& events) {
+std::unique_ptr<NativeView> WebKitBrowser::CreateView(void* nativeContainer, const ViewLook& look,
+                                                      NativeViewEvents& events) {
     if (!CanHost(nativeContainer)) {
         return nullptr;
     }
     return std::make_unique<WebKitView>(*this, GTK_FIXED(nativeContainer), look, events);
 }
 
-WebKitWebContext* WebKitEngine::Context() {
+WebKitWebContext* WebKitBrowser::Context() {
     if (context_ == nullptr) {
         context_ = NewConfinedContext();
     }
     return context_;
 }
 
-WebKitSettings* WebKitEngine::Settings() {
+WebKitSettings* WebKitBrowser::Settings() {
     if (settings_ == nullptr) {
         settings_ = NewConfinedSettings();
     }
     return settings_;
 }
 
-void WebKitEngine::RequestRealise(WebKitView* view) {
+void WebKitBrowser::RequestRealise(WebKitView* view) {
     if (std::find(waiting_.begin(), waiting_.end(), view) == waiting_.end()) {
         waiting_.push_back(view);
     }
@@ -43,12 +43,12 @@ void WebKitEngine::RequestRealise(WebKitView* view) {
     }
 }
 
-void WebKitEngine::CancelRealise(WebKitView* view) {
+void WebKitBrowser::CancelRealise(WebKitView* view) {
     std::erase(waiting_, view);
 }
 
-gboolean WebKitEngine::OnRealiseTurn(gpointer data) {
-    auto* self = static_cast<WebKitEngine*>(data);
+gboolean WebKitBrowser::OnRealiseTurn(gpointer data) {
+    auto* self = static_cast<WebKitBrowser*>(data);
     if (self->context_ == nullptr && !self->waiting_.empty()) {
         self->Context();
         if (self->context_ != nullptr) {
@@ -67,16 +67,16 @@ gboolean WebKitEngine::OnRealiseTurn(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
-WebKitWebView* WebKitEngine::ProcessPartner() const {
+WebKitWebView* WebKitBrowser::ProcessPartner() const {
     return !sharing_ || liveViews_.empty() ? nullptr : liveViews_.front();
 }
 
-void WebKitEngine::ViewRealised(WebKitWebView* web) {
+void WebKitBrowser::ViewRealised(WebKitWebView* web) {
     liveViews_.push_back(web);
     pageProcesses_.Start();
 }
 
-void WebKitEngine::ViewGone(WebKitWebView* web) {
+void WebKitBrowser::ViewGone(WebKitWebView* web) {
     std::erase(liveViews_, web);
     if (!liveViews_.empty()) {
         return;

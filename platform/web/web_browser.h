@@ -1,7 +1,7 @@
-// What the HTML view needs of a browser engine: a native child view inside a
+// What the HTML view needs of a browser: a native child view inside a
 // top-level window's native container, placed in window pixels, that loads
 // addresses and says when a navigation has been committed. The WebKitGTK
-// engine is the real one; tests put in their own.
+// browser is the real one; tests put in their own.
 #pragma once
 
 #include <memory>
@@ -43,26 +43,26 @@ public:
     virtual void Focus() = 0;
 };
 
-class Engine {
+class Browser {
 public:
-    virtual ~Engine() = default;
+    virtual ~Browser() = default;
     // Whether views can go into that container at all (false: another host
     // backend, or none), asked before any window is made for a view.
     virtual bool CanHost(void* nativeContainer) const { return nativeContainer != nullptr; }
-    // Null when this engine cannot put a view into that container (another
+    // Null when this browser cannot put a view into that container (another
     // host backend, or none) or the view cannot be made. nativeContainer is
     // kv::host::TopLevel::NativeContainer() of the view's top-level window.
     virtual std::unique_ptr<NativeView> CreateView(void* nativeContainer, const ViewLook& look,
                                                    NativeViewEvents& events) = 0;
 };
 
-// The engine views are made with: the one set by SetEngine, else the one this
+// The browser views are made with: the one set by SetBrowser, else the one this
 // build was made with (WebKitGTK), else none.
-Engine* CurrentEngine();
-// For tests; null goes back to the built-in engine.
-void SetEngine(Engine* engine);
+Browser* CurrentBrowser();
+// For tests; null goes back to the built-in browser.
+void SetBrowser(Browser* browser);
 
-// The built-in engine of this build; null when it was built without one.
-Engine* BuiltInEngine();
+// The built-in browser of this build; null when it was built without one.
+Browser* BuiltInBrowser();
 
 }  // namespace kv::web

@@ -1,4 +1,4 @@
-#include "tests/unit/platform_web/fake_engine.h"
+#include "tests/unit/platform_web/fake_browser.h"
 
 struct FakeView : kv::web::NativeView {
     explicit FakeView(std::shared_ptr<FakeViewRecord> r) : record(std::move(r)) {}
@@ -10,16 +10,16 @@ struct FakeView : kv::web::NativeView {
     std::shared_ptr<FakeViewRecord> record;
 };
 
-FakeEngine::FakeEngine() {
-    kv::web::SetEngine(this);
+FakeBrowser::FakeBrowser() {
+    kv::web::SetBrowser(this);
 }
 
-FakeEngine::~FakeEngine() {
-    kv::web::SetEngine(nullptr);
+FakeBrowser::~FakeBrowser() {
+    kv::web::SetBrowser(nullptr);
 }
 
-std::unique_ptr<kv::web::NativeView> FakeEngine::CreateView(void*, const kv::web::ViewLook& look,
-                                                            kv::web::NativeViewEvents& events) {
+std::unique_ptr<kv::web::NativeView> FakeBrowser::CreateView(void*, const kv::web::ViewLook& look,
+                                                             kv::web::NativeViewEvents& events) {
     if (refuse) {
         return nullptr;
     }
