@@ -14,7 +14,7 @@
 #include "platform/kits/hyperlink.h"
 #include "res/resource.h"
 #include "skin/bitmap_button_ex.h"
-#include "skin/skinned_dialog.h"
+#include "skin/db_dialog.h"
 
 // Command id of the About item in the system menu.
 constexpr UINT IDM_ABOUT = 0x0010;

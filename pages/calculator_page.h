@@ -11,7 +11,7 @@
 #include "engine/prize_breakdown.h"
 #include "platform/afx.h"
 #include "skin/bitmap_button_ex.h"
-#include "skin/skinned_combo_box.h"
+#include "skin/db_combo_box.h"
 
 namespace kv::pages {
 

@@ -6,7 +6,7 @@
 
 #include "platform/afx.h"
 #include "platform/wnd/controls/button_ctrl.h"
-#include "skin/stretch_image.h"
+#include "skin/db_stretch_image.h"
 
 class CBitmapButtonEx : public CButton {
 public:

@@ -2,7 +2,7 @@
 // that reports its sizes and commands on standard output.
 #pragma once
 
-#include "skin/skinned_dialog.h"
+#include "skin/db_dialog.h"
 
 class CSkinDemoDlg : public CDBDialog {
 public:

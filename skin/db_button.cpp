@@ -1,4 +1,4 @@
-#include "skin/caption_button.h"
+#include "skin/db_button.h"
 
 #include <utility>
 

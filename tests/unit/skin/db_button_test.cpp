@@ -7,7 +7,7 @@
 
 #include "res/resource.h"
 #include "skin/caption_ids.h"
-#include "skin/skinned_dialog.h"
+#include "skin/db_dialog.h"
 #include "tests/unit/skin/skin_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "skin/skinned_combo_box.h"
+#include "skin/db_combo_box.h"
 
 #include "skin/mem_dc.h"
 #include "skin/skin_font.h"

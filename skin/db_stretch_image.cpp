@@ -1,4 +1,4 @@
-#include "skin/stretch_image.h"
+#include "skin/db_stretch_image.h"
 
 #include "skin/mem_dc.h"
 

@@ -8,8 +8,8 @@
 
 #include "res/resource.h"
 #include "skin/caption_ids.h"
-#include "skin/skinned_dialog.h"
-#include "skin/stretch_image.h"
+#include "skin/db_dialog.h"
+#include "skin/db_stretch_image.h"
 #include "tests/unit/skin/skin_fixture.h"
 
 namespace {

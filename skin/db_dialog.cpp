@@ -1,4 +1,4 @@
-#include "skin/skinned_dialog.h"
+#include "skin/db_dialog.h"
 
 #include "res/resource.h"
 #include "skin/caption_ids.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "res/resource.h"
-#include "skin/stretch_image.h"
+#include "skin/db_stretch_image.h"
 #include "tests/unit/skin/pixels.h"
 #include "tests/unit/skin/skin_fixture.h"
 

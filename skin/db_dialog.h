@@ -6,8 +6,8 @@
 
 #include "platform/afx.h"
 #include "platform/wnd/controls/tool_tip_ctrl.h"
-#include "skin/caption_button.h"
-#include "skin/stretch_image.h"
+#include "skin/db_button.h"
+#include "skin/db_stretch_image.h"
 
 class CDBDialog : public CDialog {
 public:

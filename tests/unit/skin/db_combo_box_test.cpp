@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "skin/skinned_combo_box.h"
+#include "skin/db_combo_box.h"
 #include "tests/unit/skin/skin_fixture.h"
 
 namespace {
