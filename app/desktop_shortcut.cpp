@@ -3,7 +3,7 @@
 #include "platform/shell/desktop_launcher.h"
 #include "platform/shell/icon_theme.h"
 
-namespace kv {
+namespace kv::app {
 namespace {
 
 // The name the installation gives the program's icon in the icon theme.
@@ -25,4 +25,4 @@ bool WriteDesktopShortcut(const std::filesystem::path& desktop, const std::strin
     return kv::shell::WriteDesktopLauncher(desktop / (name + ".desktop"), entry);
 }
 
-}  // namespace kv
+}  // namespace kv::app

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace kv {
+namespace kv::app {
 
 // Writes "<name>.desktop" into desktop, starting target with target's own
 // folder as its working directory, and replaces any launcher of that name.
@@ -14,4 +14,4 @@ namespace kv {
 bool WriteDesktopShortcut(const std::filesystem::path& desktop, const std::string& name,
                           const std::filesystem::path& target);
 
-}  // namespace kv
+}  // namespace kv::app

@@ -6,5 +6,5 @@ BOOL CKelvoraDlg::CreateDesktopShortcut(LPCTSTR name, LPCTSTR target) {
     if (name == nullptr || target == nullptr) {
         return FALSE;
     }
-    return kv::WriteDesktopShortcut(kv::shell::DesktopFolder(), name, target) ? TRUE : FALSE;
+    return kv::app::WriteDesktopShortcut(kv::shell::DesktopFolder(), name, target) ? TRUE : FALSE;
 }

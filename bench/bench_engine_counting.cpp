@@ -15,7 +15,7 @@
 namespace {
 
 using namespace kv::engine;
-using namespace kv::testing;
+using namespace kv::tests;
 
 // The largest bet of each page, where listing tickets costs the most.
 const SsqFuShiBet kSsqFuShi{20, 6, 16, 1};

@@ -57,19 +57,19 @@ void RepaintMainWindow(benchmark::State& state) {
         state.SkipWithError("the main window could not be made");
         return;
     }
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     const HWND hwnd = dlg.GetSafeHwnd();
-    const int presentsBefore = kv::headless::NativeOf(hwnd)->presents;
+    const int presentsBefore = kv::host::headless::NativeOf(hwnd)->presents;
     for (auto _ : state) {
         ::RedrawWindow(hwnd, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-        kv::headless::PumpMessages();
+        kv::host::headless::PumpMessages();
     }
-    if (kv::headless::NativeOf(hwnd)->presents - presentsBefore < state.iterations()) {
+    if (kv::host::headless::NativeOf(hwnd)->presents - presentsBefore < state.iterations()) {
         state.SkipWithError("a repaint was not presented");
     }
     dlg.DestroyWindow();
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     AfxGetApp()->m_pMainWnd = nullptr;
 }
 
@@ -80,7 +80,7 @@ BENCHMARK(RepaintMainWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     const std::filesystem::path home = MakeTemporaryHome();
-    kv::headless::Install();
+    kv::host::headless::Install();
     kv::res::SetResourceModule(&KelvoraResources());
     CreateSkinFont();
 

@@ -106,7 +106,7 @@ void Ellipsize(const FontFace& face, Line& line, int width) {
     }
     std::string kept = line.text;
     while (!kept.empty()) {
-        kept.resize(kv::Utf8PrefixLength(kept, kept.size() - 1));
+        kept.resize(kv::win::Utf8PrefixLength(kept, kept.size() - 1));
         if (LineWidth(face, kept + kEllipsis) <= width) {
             break;
         }

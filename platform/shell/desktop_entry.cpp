@@ -4,7 +4,7 @@
 
 namespace kv::shell {
 std::optional<std::string> EscapeStringValue(std::string_view text) {
-    if (!kv::IsValidUtf8(text)) {
+    if (!kv::win::IsValidUtf8(text)) {
         return std::nullopt;
     }
     const size_t firstKept = text.find_first_not_of(' ');

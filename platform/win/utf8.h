@@ -7,7 +7,7 @@
 
 #include "platform/win/types.h"
 
-namespace kv {
+namespace kv::win {
 
 // The first character's code point; 0 for an empty string.
 inline WPARAM DecodeFirstCodePoint(std::string_view text) {
@@ -94,4 +94,4 @@ inline bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-}  // namespace kv
+}  // namespace kv::win

@@ -4,7 +4,7 @@
 #include "platform/res/resource_module.h"
 #include "platform/win/window_styles.h"
 
-namespace kv::testsupport {
+namespace kv::tests {
 
 // A visible child control at (x, y), cx by cy dialog units.
 inline kv::res::DialogItemTemplate DialogItem(int id, const char* className, const char* text,
@@ -21,4 +21,4 @@ inline kv::res::DialogItemTemplate DialogItem(int id, const char* className, con
     return item;
 }
 
-}  // namespace kv::testsupport
+}  // namespace kv::tests

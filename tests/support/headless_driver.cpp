@@ -5,7 +5,7 @@
 #include "platform/draw/surface.h"
 #include "platform/wnd/pump.h"
 
-namespace kv::headless {
+namespace kv::host::headless {
 
 namespace {
 
@@ -128,4 +128,4 @@ void AdvanceTime(DWORD ms) {
     kv::wnd::PumpPending();
 }
 
-}  // namespace kv::headless
+}  // namespace kv::host::headless

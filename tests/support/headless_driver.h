@@ -12,7 +12,7 @@ namespace kv::draw {
 class Surface;
 }
 
-namespace kv::headless {
+namespace kv::host::headless {
 
 // Makes the in-memory host the layer's host (once per process).
 void Install();
@@ -40,4 +40,4 @@ bool PumpMessages();
 // Moves the virtual clock on, firing the timers that come due on the way.
 void AdvanceTime(DWORD ms);
 
-}  // namespace kv::headless
+}  // namespace kv::host::headless

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::testing {
+namespace kv::tests {
 
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
@@ -202,4 +202,4 @@ inline bool JsonHolds(const JsonValue& actual, const JsonValue& expected, std::s
     }
 }
 
-}  // namespace kv::testing
+}  // namespace kv::tests

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace kv::testing {
+namespace kv::tests {
 
 // Winning tickets per prize level (level 1 at index 0) and the number of tickets.
 struct TicketTally {
@@ -212,4 +212,4 @@ inline std::optional<QlcExample> MakeQlcExample(int bankers, int bankerHits, int
     return example;
 }
 
-}  // namespace kv::testing
+}  // namespace kv::tests

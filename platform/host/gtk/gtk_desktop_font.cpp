@@ -13,7 +13,7 @@ namespace {
 
 // Copies UTF-8 text into a fixed field without cutting a character in two.
 void CopyFace(const char* face, CHAR (&field)[LF_FACESIZE]) {
-    kv::CopyToBuffer(face, field, LF_FACESIZE);
+    kv::win::CopyToBuffer(face, field, LF_FACESIZE);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/win/constants.h"
 
-namespace kv::headless {
+namespace kv::host::headless {
 
 namespace {
 
@@ -114,7 +114,7 @@ public:
         if (steps.empty()) {
             std::fprintf(stderr,
                          "headless host: a message loop waits for input, but the test queued "
-                         "no step for it (kv::headless::WhenIdle)\n");
+                         "no step for it (kv::host::headless::WhenIdle)\n");
             std::abort();
         }
         auto step = std::move(steps.front());
@@ -531,4 +531,4 @@ LOGFONT DesktopFont() {
     return HeadlessHost::TheDesktopFont();
 }
 
-}  // namespace kv::headless
+}  // namespace kv::host::headless

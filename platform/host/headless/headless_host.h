@@ -9,7 +9,7 @@
 
 #include "platform/host/host.h"
 
-namespace kv::headless {
+namespace kv::host::headless {
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
@@ -89,4 +89,4 @@ int BeepCount();
 void SetDesktopFontAvailable(bool available);
 LOGFONT DesktopFont();
 
-}  // namespace kv::headless
+}  // namespace kv::host::headless

@@ -6,7 +6,7 @@
 #include "platform/wnd/core/control_classes.h"
 #include "platform/wnd/user.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 void Register(LPCTSTR name, WNDPROC proc, UINT style) {
@@ -33,13 +33,13 @@ void RegisterBuiltinClasses() {
     InstallFrameworkToolTips();
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls
 
 namespace kv::wnd {
 
 // The window manager's first class lookup registers the controls through here.
 void RegisterControlClasses() {
-    kv::controls::RegisterBuiltinClasses();
+    kv::wnd::controls::RegisterBuiltinClasses();
 }
 
 }  // namespace kv::wnd

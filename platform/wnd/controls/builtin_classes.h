@@ -1,11 +1,11 @@
 // The window classes of the built-in controls.
 #pragma once
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 // Registers "Button", "Static", "ComboBox", "ComboLBox" and
 // "tooltips_class32". The windowing code calls it once at start-up; calling
 // it again does nothing.
 void RegisterBuiltinClasses();
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -4,7 +4,7 @@
 #include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/per_window.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 struct Button {
@@ -287,4 +287,4 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -1,6 +1,6 @@
 #include "platform/wnd/controls/classic_look.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 RECT DrawButtonFace(HDC dc, const RECT& rc, bool isDefault, bool pushed) {
     RECT r = rc;
@@ -63,4 +63,4 @@ void DrawControlText(HDC dc, const char* text, RECT rc, UINT format, bool enable
     SetBkMode(dc, oldMode);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -4,7 +4,7 @@
 
 #include "platform/draw/gdi.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 // Paints a push-button face over rc: a black outer frame for the default
 // button, then raised edges, or a flat shadow frame while pushed. Answers the
@@ -24,4 +24,4 @@ void DrawArrowButton(HDC dc, const RECT& box, ArrowDirection direction, bool pus
 // Caption text in the button-text colour, or engraved grey when disabled.
 void DrawControlText(HDC dc, const char* text, RECT rc, UINT format, bool enabled);
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -9,7 +9,7 @@
 #include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/drop_list_layout.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 PerWindow<ComboBox>& ComboBoxes() {
     static PerWindow<ComboBox> boxes;
@@ -671,4 +671,4 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

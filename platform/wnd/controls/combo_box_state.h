@@ -5,7 +5,7 @@
 #include "platform/wnd/controls/per_window.h"
 #include "platform/wnd/user.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 struct ComboBox {
     ComboItems items;
@@ -51,4 +51,4 @@ HWND CreateDropList(HWND combo);
 // The width of the dropped list's frame on each side.
 constexpr int kDropListFrame = 1;
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

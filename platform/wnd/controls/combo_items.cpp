@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 unsigned char Fold(char c) {
@@ -93,4 +93,4 @@ int ComboItems::FindExact(int start, std::string_view wanted) const {
         start, [&](const std::string& text) { return CompareIgnoringCase(text, wanted) == 0; });
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

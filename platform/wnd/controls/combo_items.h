@@ -7,7 +7,7 @@
 
 #include "platform/win/types.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 struct ComboItem {
     std::string text;
@@ -41,4 +41,4 @@ private:
     std::vector<ComboItem> items_;
 };
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -7,7 +7,7 @@
 #include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/drop_list_layout.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 struct DropList {
@@ -321,4 +321,4 @@ LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -3,7 +3,7 @@
 
 #include "platform/win/types.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -11,4 +11,4 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

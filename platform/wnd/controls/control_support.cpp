@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 DWORD StyleOf(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
@@ -68,4 +68,4 @@ HWND TopLevelOf(HWND hwnd) {
     return root != nullptr ? root : hwnd;
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

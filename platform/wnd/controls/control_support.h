@@ -6,7 +6,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/wnd/user.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 DWORD StyleOf(HWND hwnd);
 std::string WindowTextOf(HWND hwnd);
@@ -35,4 +35,4 @@ RECT WorkArea();
 // The window at the top of the control's chain of parents.
 HWND TopLevelOf(HWND hwnd);
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 DropPlacement PlaceDroppedList(const RECT& box, int itemCount, int itemHeight, int frame,
                                const RECT& workArea) {
@@ -71,9 +71,9 @@ int TopRowForThumb(const ScrollBarParts& parts, int thumbTop, int rows, int item
     return std::clamp((offset * scrollable + travel / 2) / travel, 0, scrollable);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 int NavigationTarget(UINT virtualKey, int current, int itemCount, int pageRows) {
     if (itemCount <= 0) {
@@ -101,4 +101,4 @@ int NavigationTarget(UINT virtualKey, int current, int itemCount, int pageRows) 
     }
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

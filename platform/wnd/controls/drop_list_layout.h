@@ -5,7 +5,7 @@
 #include "platform/win/constants.h"
 #include "platform/win/types.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 // The most rows a dropped list shows before it scrolls.
 constexpr int kMaxDroppedRows = 30;
@@ -40,12 +40,12 @@ ScrollBarParts LayOutScrollBar(const RECT& bar, int top, int rows, int itemCount
 // The top row for a thumb whose top edge is dragged to thumbTop.
 int TopRowForThumb(const ScrollBarParts& parts, int thumbTop, int rows, int itemCount);
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 // The item a navigation key moves to from current (-1: none yet) in a list
 // of itemCount items whose page holds pageRows rows; -1 for any other key.
 int NavigationTarget(UINT virtualKey, int current, int itemCount, int pageRows);
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

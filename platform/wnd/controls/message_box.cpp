@@ -8,7 +8,7 @@
 #include "platform/wnd/controls/per_window.h"
 #include "platform/wnd/user.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 constexpr int kTextId = 0xFFFF;
@@ -168,10 +168,10 @@ kv::res::DialogTemplate BoxTemplate(const std::string& text, const std::string& 
 }
 
 }  // namespace
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls
 
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type) {
-    using namespace kv::controls;
+    using namespace kv::wnd::controls;
     const UINT icon = type & MB_ICONMASK;
     Box box;
     box.warningIcon = icon == MB_ICONEXCLAMATION;

@@ -6,7 +6,7 @@
 
 #include "platform/win/types.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 // Handlers hold the shared pointer across calls that may destroy the window
 // (a notification's handler can), so the state outlives the erase that
@@ -31,4 +31,4 @@ private:
     std::unordered_map<HWND, std::shared_ptr<State>> states_;
 };
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -5,7 +5,7 @@
 #include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/per_window.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 struct Static {
@@ -213,4 +213,4 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

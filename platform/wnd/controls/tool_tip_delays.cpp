@@ -1,6 +1,6 @@
 #include "platform/wnd/controls/tool_tip_delays.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 void ToolTipDelays::Set(UINT which, int milliseconds) {
     const bool reset = milliseconds < 0;
@@ -25,4 +25,4 @@ void ToolTipDelays::Set(UINT which, int milliseconds) {
     }
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -4,7 +4,7 @@
 #include "platform/win/constants.h"
 #include "platform/win/types.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 struct ToolTipDelays {
     // The platform's base delay is the double-click time.
@@ -19,4 +19,4 @@ struct ToolTipDelays {
     void Set(UINT which, int milliseconds);
 };
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -11,7 +11,7 @@
 #include "platform/wnd/controls/per_window.h"
 #include "platform/wnd/controls/tool_tip_delays.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 constexpr UINT_PTR kShowTimer = 1;
@@ -438,4 +438,4 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -5,7 +5,7 @@
 #include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/framework_base.h"
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 struct CurrentTool {
@@ -102,11 +102,11 @@ MSG RelayedCopy(const MSG& msg, HWND target) {
 }  // namespace
 
 void InstallFrameworkToolTips() {
-    kv::afx::ToolTipHooks hooks;
+    kv::wnd::ToolTipHooks hooks;
     hooks.enable = &EnableToolTipsFor;
     hooks.filter = &FilterToolTipMessage;
     hooks.windowDestroyed = &ToolTipWindowDestroyed;
-    kv::afx::SetToolTipHooks(hooks);
+    kv::wnd::SetToolTipHooks(hooks);
 }
 
 BOOL EnableToolTipsFor(CWnd* wnd, BOOL enable) {
@@ -193,4 +193,4 @@ void FilterToolTipMessage(CWnd* wnd, MSG* msg) {
     SendMessage(s.tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

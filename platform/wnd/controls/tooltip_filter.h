@@ -8,10 +8,10 @@
 
 class CWnd;
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 
 // Puts this machinery behind CWnd::EnableToolTips and the pre-translate
-// walk (kv::afx::SetToolTipHooks).
+// walk (kv::wnd::SetToolTipHooks).
 void InstallFrameworkToolTips();
 
 // Turns the framework's tooltips on or off for wnd's window.
@@ -27,4 +27,4 @@ void ToolTipWindowDestroyed(CWnd* wnd);
 // The thread's tooltip window, once one has been needed (tests look at it).
 HWND FrameworkToolTipWindow();
 
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -185,8 +185,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_GETTEXT:
-            return kv::CopyToBuffer(w->text, reinterpret_cast<LPTSTR>(lParam),
-                                    static_cast<int>(wParam));
+            return kv::win::CopyToBuffer(w->text, reinterpret_cast<LPTSTR>(lParam),
+                                         static_cast<int>(wParam));
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(w->text.size());
         case WM_CLOSE:

@@ -253,7 +253,7 @@ BOOL TranslateMessage(const MSG* msg) {
     QueuedMessage q;
     q.msg = *msg;
     q.msg.message = charMsg;
-    q.msg.wParam = kv::DecodeFirstCodePoint(s.lastText);
+    q.msg.wParam = kv::win::DecodeFirstCodePoint(s.lastText);
     s.posted.push_front(q);
     s.lastText.clear();
     return TRUE;

@@ -169,7 +169,7 @@ int LoadString(HINSTANCE, UINT id, LPTSTR buffer, int maxCount) {
         }
         return 0;
     }
-    return kv::CopyToBuffer(text, buffer, maxCount);
+    return kv::win::CopyToBuffer(text, buffer, maxCount);
 }
 
 HINSTANCE GetModuleHandle(LPCTSTR) {

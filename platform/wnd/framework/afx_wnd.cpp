@@ -83,7 +83,7 @@ void CWnd::PostNcDestroy() {}
 void CWnd::OnNcDestroy() {
     Default();
     if (m_nFlags & WF_TOOLTIPS) {
-        if (auto f = kv::afx::GetToolTipHooks().windowDestroyed) {
+        if (auto f = kv::wnd::GetToolTipHooks().windowDestroyed) {
             f(this);
         }
     }
@@ -98,7 +98,7 @@ void CWnd::OnNcDestroy() {
 
 BOOL CWnd::PreTranslateMessage(MSG* msg) {
     if (m_nFlags & WF_TOOLTIPS) {
-        if (auto f = kv::afx::GetToolTipHooks().filter) {
+        if (auto f = kv::wnd::GetToolTipHooks().filter) {
             f(this, msg);
         }
     }
@@ -132,7 +132,7 @@ INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* info) const {
 }
 
 BOOL CWnd::EnableToolTips(BOOL enable) {
-    if (auto f = kv::afx::GetToolTipHooks().enable) {
+    if (auto f = kv::wnd::GetToolTipHooks().enable) {
         if (!f(this, enable)) {
             return FALSE;
         }

@@ -248,7 +248,7 @@ BOOL AfxPreTranslateMessage(MSG* msg);
 void AfxHookWindowCreate(CWnd* wnd);
 BOOL AfxUnhookWindowCreate();
 
-namespace kv::afx {
+namespace kv::wnd {
 
 // The tooltip machinery lives with the controls; it hooks in here.
 struct ToolTipHooks {
@@ -260,4 +260,4 @@ struct ToolTipHooks {
 void SetToolTipHooks(const ToolTipHooks& hooks);
 const ToolTipHooks& GetToolTipHooks();
 
-}  // namespace kv::afx
+}  // namespace kv::wnd

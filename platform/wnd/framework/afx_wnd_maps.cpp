@@ -52,11 +52,11 @@ struct HookInstaller {
 };
 const HookInstaller g_installer;
 
-kv::afx::ToolTipHooks g_toolTipHooks;
+kv::wnd::ToolTipHooks g_toolTipHooks;
 
 }  // namespace
 
-namespace kv::afx {
+namespace kv::wnd {
 
 void SetToolTipHooks(const ToolTipHooks& hooks) {
     g_toolTipHooks = hooks;
@@ -66,7 +66,7 @@ const ToolTipHooks& GetToolTipHooks() {
     return g_toolTipHooks;
 }
 
-}  // namespace kv::afx
+}  // namespace kv::wnd
 
 void AfxHookWindowCreate(CWnd* wnd) {
     EnsureHooks();

@@ -252,7 +252,7 @@ int GetMenuString(HMENU menu, UINT item, LPTSTR buffer, int maxCount, UINT flags
     if (!buffer || maxCount <= 0) {
         return static_cast<int>(i->text.size());
     }
-    return kv::CopyToBuffer(i->text, buffer, maxCount);
+    return kv::win::CopyToBuffer(i->text, buffer, maxCount);
 }
 
 HMENU GetSubMenu(HMENU menu, int position) {

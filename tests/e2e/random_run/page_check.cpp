@@ -137,7 +137,7 @@ public:
         page_->Create(facts.templateId, CWnd::FromHandle(holder_));
         page_->MoveWindow(&kPagePlace, TRUE);
         page_->ShowWindow(SW_SHOW);
-        kv::headless::PumpMessages();
+        kv::host::headless::PumpMessages();
     }
 
     CComboBox& List(size_t i) {
@@ -168,11 +168,11 @@ public:
     }
 
     COLORREF Pixel(int x, int y) {
-        return kv::headless::ReadClientPixel(page_->GetSafeHwnd(), x, y);
+        return kv::host::headless::ReadClientPixel(page_->GetSafeHwnd(), x, y);
     }
 
     Picture Shot(int width, int height) {
-        kv::headless::PumpMessages();
+        kv::host::headless::PumpMessages();
         Picture picture{width, height, {}};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -183,7 +183,7 @@ public:
     // Pixels of the rectangle that differ from the screen's, the screen
     // shifted by the offset.
     int Differences(const RECT& r, const Picture& screen, POINT offset) {
-        kv::headless::PumpMessages();
+        kv::host::headless::PumpMessages();
         int differing = 0;
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x) {
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kv-page-check: %s is not a binary PPM picture\n", argv[2]);
         return 2;
     }
-    kv::headless::Install();
+    kv::host::headless::Install();
     kv::res::SetResourceModule(&KelvoraResources());
     CreateSkinFont();
     const std::vector<PageFacts> pages = AllPages();

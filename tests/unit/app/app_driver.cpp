@@ -2,53 +2,53 @@
 
 #include "tests/support/headless_driver.h"
 
-namespace app_test {
+namespace kv::app::tests {
 
 void StartHeadlessDisplay() {
-    kv::headless::Install();
+    kv::host::headless::Install();
 }
 
 void Pump() {
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
 }
 
 void ClickClient(HWND window, POINT client) {
     ::ClientToScreen(window, &client);
-    kv::headless::Click(client.x, client.y);
+    kv::host::headless::Click(client.x, client.y);
 }
 
 void PressLeft(POINT screen) {
-    kv::headless::MoveMouse(screen.x, screen.y);
-    kv::headless::MouseDown();
+    kv::host::headless::MoveMouse(screen.x, screen.y);
+    kv::host::headless::MouseDown();
     Pump();
 }
 
 void ReleaseLeft(POINT screen) {
-    kv::headless::MoveMouse(screen.x, screen.y);
-    kv::headless::MouseUp();
+    kv::host::headless::MoveMouse(screen.x, screen.y);
+    kv::host::headless::MouseUp();
     Pump();
 }
 
 void PressKey(UINT virtualKey) {
-    kv::headless::KeyPress(virtualKey);
+    kv::host::headless::KeyPress(virtualKey);
 }
 
 COLORREF ClientPixel(HWND window, int x, int y) {
     Pump();
-    return kv::headless::ReadClientPixel(window, x, y);
+    return kv::host::headless::ReadClientPixel(window, x, y);
 }
 
 int MoveDrags(HWND topLevel) {
-    const auto* native = kv::headless::NativeOf(topLevel);
+    const auto* native = kv::host::headless::NativeOf(topLevel);
     return native != nullptr ? native->moveDrags : -1;
 }
 
 void SetDesktopFontReadable(bool readable) {
-    kv::headless::SetDesktopFontAvailable(readable);
+    kv::host::headless::SetDesktopFontAvailable(readable);
 }
 
 void WhenIdle(std::function<void()> step) {
-    kv::headless::WhenIdle(std::move(step));
+    kv::host::headless::WhenIdle(std::move(step));
 }
 
-}  // namespace app_test
+}  // namespace kv::app::tests

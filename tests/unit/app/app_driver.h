@@ -6,7 +6,7 @@
 
 #include "platform/afx.h"
 
-namespace app_test {
+namespace kv::app::tests {
 
 // Sets up the headless display once for the test program.
 void StartHeadlessDisplay();
@@ -31,4 +31,4 @@ void SetDesktopFontReadable(bool readable);
 // it runs step: the way a test acts inside a modal loop.
 void WhenIdle(std::function<void()> step);
 
-}  // namespace app_test
+}  // namespace kv::app::tests

@@ -10,7 +10,7 @@
 #include "tests/unit/app/app_driver.h"
 #include "tests/unit/app/app_test_resources.h"
 
-namespace app_test {
+namespace kv::app::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,4 +63,4 @@ const TestHome& Home() {
     return g_home;
 }
 
-}  // namespace app_test
+}  // namespace kv::app::tests

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace app_test {
+namespace kv::app::tests {
 
 struct TestHome {
     std::filesystem::path root;
@@ -16,4 +16,4 @@ struct TestHome {
 
 const TestHome& Home();
 
-}  // namespace app_test
+}  // namespace kv::app::tests

@@ -15,11 +15,11 @@ TEST(ApplicationTest, RunsTheMainWindowUntilItClosesAndAnswersFalse) {
     g_skinFont.DeleteObject();
     bool mainWindowShown = false;
     bool skinFontMade = false;
-    app_test::WhenIdle([&] {
+    kv::app::tests::WhenIdle([&] {
         CWnd* main = AfxGetMainWnd();
         mainWindowShown = dynamic_cast<CKelvoraDlg*>(main) != nullptr && main->IsWindowVisible();
         skinFontMade = g_skinFont.GetSafeHandle() != nullptr;
-        app_test::PressKey(VK_ESCAPE);
+        kv::app::tests::PressKey(VK_ESCAPE);
     });
     EXPECT_FALSE(AfxGetApp()->InitInstance());
     EXPECT_TRUE(mainWindowShown);

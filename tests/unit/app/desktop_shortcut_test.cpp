@@ -9,7 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_test::Home;
+using kv::app::tests::Home;
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file);

@@ -7,15 +7,15 @@
 
 namespace {
 
-using app_test::Pump;
+using kv::app::tests::Pump;
 
 void PressTab(bool shift) {
     if (shift) {
-        kv::headless::KeyDown(VK_SHIFT, false, true);
+        kv::host::headless::KeyDown(VK_SHIFT, false, true);
     }
-    kv::headless::KeyPress(VK_TAB, false, shift);
+    kv::host::headless::KeyPress(VK_TAB, false, shift);
     if (shift) {
-        kv::headless::KeyUp(VK_SHIFT, false, false);
+        kv::host::headless::KeyUp(VK_SHIFT, false, false);
     }
     Pump();
 }
@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, EnterOnATabReachedByKeyboardShowsItsPage) {
     PressTab(false);
     PressTab(false);
     ASSERT_EQ(FocusId(), 1002);
-    app_test::PressKey(VK_RETURN);
+    kv::app::tests::PressKey(VK_RETURN);
     Pump();
     EXPECT_EQ(dlg.m_nCurPage, 3);
     EXPECT_TRUE(dlg.m_pageQlcFuShi.IsWindowVisible());
@@ -58,7 +58,7 @@ class PageKeyEndsTheProgram : public ::testing::TestWithParam<UINT> {};
 TEST_P(PageKeyEndsTheProgram, WithTheFocusOnAClosedPageList) {
     kv::res::SetResourceModule(&TestResources());
     bool focusOnList = false;
-    app_test::WhenIdle([&] {
+    kv::app::tests::WhenIdle([&] {
         auto* main = dynamic_cast<CKelvoraDlg*>(AfxGetMainWnd());
         ASSERT_NE(main, nullptr);
         // The list 1009 of the page on show (SSQ compound), found through the window tree.
@@ -72,12 +72,12 @@ TEST_P(PageKeyEndsTheProgram, WithTheFocusOnAClosedPageList) {
         ASSERT_NE(list, nullptr);
         ::SetFocus(list);
         focusOnList = ::GetFocus() == list && !::SendMessage(list, CB_GETDROPPEDSTATE, 0, 0);
-        app_test::PressKey(GetParam());
+        kv::app::tests::PressKey(GetParam());
     });
     EXPECT_FALSE(AfxGetApp()->InitInstance());
     EXPECT_TRUE(focusOnList);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_EQ(kv::host::headless::PendingSteps(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PageKeyEndsTheProgram, ::testing::Values(VK_ESCAPE, VK_RETURN),

@@ -49,14 +49,14 @@ TEST_F(MainWindowTest, PressInTheBandOnTheBackgroundDragsTheWindow) {
     CRect rc;
     dlg.GetWindowRect(&rc);
 
-    const int before = app_test::MoveDrags(Hwnd());
-    app_test::PressLeft(POINT{rc.left + 400, rc.top + 109});
-    app_test::ReleaseLeft(POINT{rc.left + 400, rc.top + 109});
-    EXPECT_EQ(app_test::MoveDrags(Hwnd()), before + 1);
+    const int before = kv::app::tests::MoveDrags(Hwnd());
+    kv::app::tests::PressLeft(POINT{rc.left + 400, rc.top + 109});
+    kv::app::tests::ReleaseLeft(POINT{rc.left + 400, rc.top + 109});
+    EXPECT_EQ(kv::app::tests::MoveDrags(Hwnd()), before + 1);
 
-    app_test::PressLeft(POINT{rc.left + 400, rc.top + 110});
-    app_test::ReleaseLeft(POINT{rc.left + 400, rc.top + 110});
-    EXPECT_EQ(app_test::MoveDrags(Hwnd()), before + 1);
+    kv::app::tests::PressLeft(POINT{rc.left + 400, rc.top + 110});
+    kv::app::tests::ReleaseLeft(POINT{rc.left + 400, rc.top + 110});
+    EXPECT_EQ(kv::app::tests::MoveDrags(Hwnd()), before + 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, PageThatCannotBeMadeStopsTheSetUpThere) {
 
     EXPECT_EQ(dlg.m_pWebTop, nullptr);
     EXPECT_EQ(dlg.m_pWebBottom, nullptr);
-    EXPECT_FALSE(std::filesystem::exists(app_test::Home().launcher));
+    EXPECT_FALSE(std::filesystem::exists(kv::app::tests::Home().launcher));
 }
 
 TEST_F(MainWindowTest, PlainTabsStillSwitchAmongThePagesThatExist) {

@@ -46,12 +46,12 @@ void InspectableKelvoraDlg::OnSize(UINT nType, int cx, int cy) {
 void MainWindowTest::SetUp() {
     TestResources().Reset();
     kv::res::SetResourceModule(&TestResources());
-    std::filesystem::remove(app_test::Home().launcher);
+    std::filesystem::remove(kv::app::tests::Home().launcher);
 }
 
 void MainWindowTest::TearDown() {
     Close();
-    kv::headless::Reset();
+    kv::host::headless::Reset();
     TestResources().Reset();
 }
 
@@ -60,14 +60,14 @@ InspectableKelvoraDlg& MainWindowTest::Start() {
     // As in the program, the main window is the application's while it runs.
     AfxGetApp()->m_pMainWnd = dlg_.get();
     EXPECT_TRUE(dlg_->Create(IDD_KELVORA_DIALOG, nullptr));
-    app_test::Pump();
+    kv::app::tests::Pump();
     return *dlg_;
 }
 
 void MainWindowTest::Close() {
     if (dlg_ && dlg_->GetSafeHwnd() != nullptr) {
         dlg_->DestroyWindow();
-        app_test::Pump();
+        kv::app::tests::Pump();
     }
     AfxGetApp()->m_pMainWnd = nullptr;
     dlg_.reset();

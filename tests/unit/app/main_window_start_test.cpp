@@ -9,7 +9,7 @@
 
 namespace {
 
-using app_test::ClientPixel;
+using kv::app::tests::ClientPixel;
 
 constexpr COLORREF kGround = RGB(215, 222, 229);
 
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, SiteLinkStaysHiddenAndLogoOpensTheSite) {
     dlg.ShowPage(3);
     dlg.ShowWindow(SW_MINIMIZE);
     dlg.ShowWindow(SW_RESTORE);
-    app_test::Pump();
+    kv::app::tests::Pump();
     EXPECT_FALSE(dlg.m_linkSite.IsWindowVisible());
 }
 
@@ -155,13 +155,14 @@ TEST_F(MainWindowTest, LogoShowsItsBitmapWhole) {
     CDC memory;
     memory.CreateCompatibleDC(nullptr);
     CBitmap* old = memory.SelectObject(&logo);
-    app_test::Pump();
+    kv::app::tests::Pump();
     // The logo has no pixel of its transparent colour: every pixel shows.
     Pixels shown{219, 56, {}};
     Pixels bitmap{219, 56, {}};
     for (int y = 0; y < 56; ++y) {
         for (int x = 0; x < 219; ++x) {
-            shown.px.push_back(kv::headless::ReadClientPixel(dlg.m_btnLogo.GetSafeHwnd(), x, y));
+            shown.px.push_back(
+                kv::host::headless::ReadClientPixel(dlg.m_btnLogo.GetSafeHwnd(), x, y));
             bitmap.px.push_back(memory.GetPixel(x, y));
         }
     }
@@ -172,13 +173,13 @@ TEST_F(MainWindowTest, LogoShowsItsBitmapWhole) {
 TEST_F(MainWindowTest, MinimisingLaysOutOnAnEmptyClientAndRestoringAgain) {
     auto& dlg = Start();
     dlg.ShowWindow(SW_MINIMIZE);
-    app_test::Pump();
+    kv::app::tests::Pump();
     CRect client;
     dlg.GetClientRect(&client);
     EXPECT_EQ(ChildRect(dlg.m_pageSsqFuShi).right, client.Width());
 
     dlg.ShowWindow(SW_RESTORE);
-    app_test::Pump();
+    kv::app::tests::Pump();
     dlg.GetClientRect(&client);
     EXPECT_GT(client.Width(), 700);
     EXPECT_EQ(Describe(ChildRect(dlg.m_pageSsqFuShi)), Describe({0, 120, client.Width(), 577}));

@@ -4,8 +4,8 @@
 
 namespace {
 
-using app_test::ClickClient;
-using app_test::Pump;
+using kv::app::tests::ClickClient;
+using kv::app::tests::Pump;
 
 // The centre of tab n (1 to 4) in the main window's client area.
 POINT TabCentre(int n) {

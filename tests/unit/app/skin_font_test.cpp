@@ -21,10 +21,10 @@ TEST(SkinFontTest, IsTheDesktopsIconTitleFont) {
 }
 
 TEST(SkinFontTest, WithoutTheDesktopsFontIsTheElevenPixelSystemFace) {
-    app_test::SetDesktopFontReadable(false);
+    kv::app::tests::SetDesktopFontReadable(false);
     const LOGFONT lf = SkinLogFont();
     CreateSkinFont();
-    app_test::SetDesktopFontReadable(true);
+    kv::app::tests::SetDesktopFontReadable(true);
 
     LOGFONT expected{};
     expected.lfHeight = -11;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using app_test::WhenIdle;
+using kv::app::tests::WhenIdle;
 
 std::string WindowText(HWND hwnd) {
     char text[256] = {};
@@ -45,7 +45,7 @@ TEST_P(SystemCommandTest, AboutCommandWithAnyLowBitsOpensTheAboutBox) {
         CloseBox(box);
     });
     dlg.SendMessage(WM_SYSCOMMAND, GetParam(), 0);
-    app_test::Pump();
+    kv::app::tests::Pump();
     EXPECT_EQ(caption, "关于 Kelvora");
     // While the box is open the main window takes no input.
     EXPECT_FALSE(mainEnabled);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(LowBits, SystemCommandTest,
 TEST_F(MainWindowTest, OtherSystemCommandsOpenNoAboutBox) {
     auto& dlg = Start();
     dlg.SendMessage(WM_SYSCOMMAND, 0x20, 0);
-    app_test::Pump();
+    kv::app::tests::Pump();
     EXPECT_EQ(OpenAboutBox(dlg.GetSafeHwnd()), nullptr);
 }
 
@@ -83,10 +83,10 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndTheLinkAndEnterClosesIt) {
             visited = link->GetVisited();
         }
         // The OK button has the focus; Enter ends the box through it.
-        app_test::PressKey(VK_RETURN);
+        kv::app::tests::PressKey(VK_RETURN);
     });
     dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
-    app_test::Pump();
+    kv::app::tests::Pump();
 
     EXPECT_EQ(version, "Kelvora1.0 版");
     EXPECT_EQ(linkText, "Tesvane-福利彩票模拟购买平台");
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, AboutLinkOpensTheSiteAtEveryClickAndIsUnvisitedAtEveryOpe
     auto clickLink = [&] {
         CRect rc;
         AboutLink(box)->GetClientRect(&rc);
-        app_test::ClickClient(AboutLink(box)->GetSafeHwnd(), rc.CenterPoint());
+        kv::app::tests::ClickClient(AboutLink(box)->GetSafeHwnd(), rc.CenterPoint());
     };
     for (int opening = 0; opening < 2; ++opening) {
         WhenIdle([&] {
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, AboutLinkOpensTheSiteAtEveryClickAndIsUnvisitedAtEveryOpe
         });
         WhenIdle([&] {
             // A click of its own, not the second half of a double click.
-            kv::headless::AdvanceTime(2000);
+            kv::host::headless::AdvanceTime(2000);
             clickLink();
         });
         WhenIdle([&] {
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, AboutLinkOpensTheSiteAtEveryClickAndIsUnvisitedAtEveryOpe
             CloseBox(box, IDOK);
         });
         dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
-        app_test::Pump();
+        kv::app::tests::Pump();
     }
     kv::kits::SetKitDesktop(nullptr);
 
@@ -147,14 +147,14 @@ TEST_F(MainWindowTest, WithoutItsTemplateTheAboutBoxDoesNotOpen) {
     auto& dlg = Start();
     Resources().HideDialog(IDD_ABOUTBOX);
     dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
-    app_test::Pump();
+    kv::app::tests::Pump();
     EXPECT_EQ(OpenAboutBox(dlg.GetSafeHwnd()), nullptr);
     EXPECT_TRUE(dlg.IsWindowEnabled());
 }
 
 TEST_F(MainWindowTest, EscapeEndsTheMainWindow) {
     InspectableKelvoraDlg dlg;
-    WhenIdle([] { app_test::PressKey(VK_ESCAPE); });
+    WhenIdle([] { kv::app::tests::PressKey(VK_ESCAPE); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
 }

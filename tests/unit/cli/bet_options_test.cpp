@@ -8,7 +8,7 @@
 #include "tests/support/json_reader.h"
 #include "tests/unit/cli/calc_in_process.h"
 
-namespace kv::calc::testing {
+namespace kv::calc::tests {
 namespace {
 
 std::string Without(std::string text, const std::string& line) {
@@ -39,14 +39,14 @@ TEST_P(NumbersFormTest, AnswersAsTheCountFormForItsHits) {
 
     std::vector<std::string> json = c.numbers;
     json.push_back("--json");
-    const auto answer = kv::testing::ReadJson(Calc(json).out);
-    const auto counted = kv::testing::ReadJson(Calc(std::string(c.counts) + " --json").out);
-    const auto hits = kv::testing::ReadJson(c.hitsJson);
+    const auto answer = kv::tests::ReadJson(Calc(json).out);
+    const auto counted = kv::tests::ReadJson(Calc(std::string(c.counts) + " --json").out);
+    const auto hits = kv::tests::ReadJson(c.hitsJson);
     ASSERT_TRUE(answer && counted && hits);
     ASSERT_NE(answer->Find("hits"), nullptr);
     std::string where;
-    EXPECT_TRUE(kv::testing::JsonHolds(*answer->Find("hits"), *hits, where)) << where;
-    EXPECT_TRUE(kv::testing::JsonHolds(*answer, *counted, where)) << where;
+    EXPECT_TRUE(kv::tests::JsonHolds(*answer->Find("hits"), *hits, where)) << where;
+    EXPECT_TRUE(kv::tests::JsonHolds(*answer, *counted, where)) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionJsonTest, AddsMultipleReferenceLevelsAndTax) {
-    const auto answer = kv::testing::ReadJson(
+    const auto answer = kv::tests::ReadJson(
         Calc("qlc-fushi --bought 8 --basic-hit 7 --special-hit 0 --prize 1=3000000 --multiple 3 "
              "--after-tax --json")
             .out);
@@ -182,7 +182,7 @@ TEST(OptionJsonTest, AddsMultipleReferenceLevelsAndTax) {
     EXPECT_EQ(answer->Find("tax")->text, "1809786");
     EXPECT_EQ(answer->Find("after_tax")->text, "7239144");
 
-    const auto fuyun = kv::testing::ReadJson(
+    const auto fuyun = kv::tests::ReadJson(
         Calc("ssq-fushi --red 10 --red-hit 3 --blue 1 --blue-hit 0 --fuyun --json").out);
     ASSERT_TRUE(fuyun);
     const auto& levels = fuyun->Find("levels")->items;
@@ -196,7 +196,7 @@ TEST(OptionJsonTest, AddsMultipleReferenceLevelsAndTax) {
 TEST(OutcomesTest, ListsEveryOutcomeWithChancesThatAddUpToOne) {
     const CalcAnswer answer = Calc("ssq-fushi --red 6 --blue 1 --outcomes --json");
     ASSERT_EQ(answer.status, 0) << answer.err;
-    const auto odds = kv::testing::ReadJson(answer.out);
+    const auto odds = kv::tests::ReadJson(answer.out);
     ASSERT_TRUE(odds) << answer.out;
     const auto& outcomes = odds->Find("outcomes")->items;
     ASSERT_EQ(outcomes.size(), 14u);  // 0 to 6 red hits, the blue hit or not
@@ -232,7 +232,7 @@ TEST(OutcomesTest, TextTableHonoursTheOtherOptions) {
 }
 
 TEST(OutcomesTest, QlcListsTheSpecialNumberAmongBankersDragsOrOutside) {
-    const auto odds = kv::testing::ReadJson(
+    const auto odds = kv::tests::ReadJson(
         Calc("qlc-dantuo --banker-numbers 1,2 --drag-numbers 3,4,5,6,7,8 --outcomes --json").out);
     ASSERT_TRUE(odds);
     int inBanker = 0, inDrag = 0, outside = 0;
@@ -368,4 +368,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kv::calc::testing
+}  // namespace kv::calc::tests

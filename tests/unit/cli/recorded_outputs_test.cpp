@@ -11,7 +11,7 @@
 #include "tests/support/json_reader.h"
 #include "tests/unit/cli/calc_in_process.h"
 
-namespace kv::calc::testing {
+namespace kv::calc::tests {
 namespace {
 
 constexpr const char* kRecorded = "tests/unit/cli/recorded/";
@@ -64,15 +64,15 @@ TEST(RecordedOutputsTest, EveryRecordedBetIsAnsweredAsBefore) {
         const auto expected = Lines(record.output);
         ASSERT_EQ(actual.size(), expected.size()) << answer.out;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const auto was = kv::testing::ReadJson(expected[i]);
-            const auto now = kv::testing::ReadJson(actual[i]);
+            const auto was = kv::tests::ReadJson(expected[i]);
+            const auto now = kv::tests::ReadJson(actual[i]);
             ASSERT_TRUE(was.has_value()) << expected[i];
             ASSERT_TRUE(now.has_value()) << actual[i];
             std::string where;
-            EXPECT_TRUE(kv::testing::JsonHolds(*now, *was, where)) << where << "\n" << actual[i];
+            EXPECT_TRUE(kv::tests::JsonHolds(*now, *was, where)) << where << "\n" << actual[i];
         }
     }
 }
 
 }  // namespace
-}  // namespace kv::calc::testing
+}  // namespace kv::calc::tests

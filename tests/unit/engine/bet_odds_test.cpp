@@ -108,7 +108,7 @@ void ForEachChoice(int pool, int k, Visit visit) {
     }
 }
 
-std::int64_t Money(const kv::testing::TicketTally& tally, std::span<const PrizeLevel> table) {
+std::int64_t Money(const kv::tests::TicketTally& tally, std::span<const PrizeLevel> table) {
     std::int64_t money = 0;
     for (std::size_t i = 0; i < table.size(); ++i) {
         money += std::int64_t{tally.levels[i]} * table[i].prize;
@@ -118,8 +118,8 @@ std::int64_t Money(const kv::testing::TicketTally& tally, std::span<const PrizeL
 
 // Sum over every SSQ draw of the bet's money in that draw. Draws that hit the same numbers
 // of the bet pay the same, so each such set is looked up once, with its first draw.
-std::int64_t SsqMoneyOverEveryDraw(const kv::testing::SsqNumbers& bet) {
-    const Numbers reds = kv::testing::detail::Joined(bet.bankers, bet.drags);
+std::int64_t SsqMoneyOverEveryDraw(const kv::tests::SsqNumbers& bet) {
+    const Numbers reds = kv::tests::detail::Joined(bet.bankers, bet.drags);
     std::array<unsigned, 34> bit{};
     for (std::size_t i = 0; i < reds.size(); ++i) {
         bit[reds[i]] = 1u << i;
@@ -139,14 +139,14 @@ std::int64_t SsqMoneyOverEveryDraw(const kv::testing::SsqNumbers& bet) {
     for (const auto& [key, entry] : byHits) {
         for (int blue = 1; blue <= 16; ++blue) {
             sum += entry.first *
-                   Money(kv::testing::TallySsqTickets(bet, {entry.second, blue}), SsqPrizeTable);
+                   Money(kv::tests::TallySsqTickets(bet, {entry.second, blue}), SsqPrizeTable);
         }
     }
     return sum;
 }
 
-std::int64_t QlcMoneyOverEveryDraw(const kv::testing::QlcNumbers& bet) {
-    const Numbers numbers = kv::testing::detail::Joined(bet.bankers, bet.drags);
+std::int64_t QlcMoneyOverEveryDraw(const kv::tests::QlcNumbers& bet) {
+    const Numbers numbers = kv::tests::detail::Joined(bet.bankers, bet.drags);
     std::array<unsigned, 31> bit{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         bit[numbers[i]] = 1u << i;
@@ -190,7 +190,7 @@ std::int64_t QlcMoneyOverEveryDraw(const kv::testing::QlcNumbers& bet) {
             }
         }
         sum += entry.first *
-               Money(kv::testing::TallyQlcTickets(bet, {entry.second, special}), QlcPrizeTable);
+               Money(kv::tests::TallyQlcTickets(bet, {entry.second, special}), QlcPrizeTable);
     }
     return sum;
 }

@@ -106,7 +106,7 @@ TEST(DrawHitsTest, SsqFuShiAgreesWithItsTickets) {
         const SsqFuShiBet bet = SsqFuShiHits(reds, blues, draw);
         const auto counted = CountSsqFuShi(bet);
         ASSERT_TRUE(counted) << i;
-        const auto tally = kv::testing::TallySsqTickets(
+        const auto tally = kv::tests::TallySsqTickets(
             {{}, Ints(reds), Ints(blues)},
             {std::vector<int>(draw.reds.begin(), draw.reds.end()), draw.blue});
         ASSERT_EQ(tally.levels, LevelTickets(*counted)) << i;
@@ -125,7 +125,7 @@ TEST(DrawHitsTest, SsqDanTuoAgreesWithItsTickets) {
         const SsqDanTuoBet bet = SsqDanTuoHits(bankers, drags, blues, draw);
         const auto counted = CountSsqDanTuo(bet);
         ASSERT_TRUE(counted) << i;
-        const auto tally = kv::testing::TallySsqTickets(
+        const auto tally = kv::tests::TallySsqTickets(
             {Ints(bankers), Ints(drags), Ints(blues)},
             {std::vector<int>(draw.reds.begin(), draw.reds.end()), draw.blue});
         ASSERT_EQ(tally.levels, LevelTickets(*counted)) << i;
@@ -142,7 +142,7 @@ TEST(DrawHitsTest, QlcFuShiAgreesWithItsTickets) {
         const QlcFuShiBet bet = QlcFuShiHits(numbers, draw);
         const auto counted = CountQlcFuShi(bet);
         ASSERT_TRUE(counted) << i;
-        const auto tally = kv::testing::TallyQlcTickets(
+        const auto tally = kv::tests::TallyQlcTickets(
             {{}, Ints(numbers)},
             {std::vector<int>(draw.basics.begin(), draw.basics.end()), draw.special});
         ASSERT_EQ(tally.levels, LevelTickets(*counted)) << i;
@@ -162,7 +162,7 @@ TEST(DrawHitsTest, QlcDanTuoAgreesWithItsTicketsWhereverTheSpecialNumberIs) {
         specialAmongBankers += bet.specialInBanker ? 1 : 0;
         const auto counted = CountQlcDanTuo(bet);
         ASSERT_TRUE(counted) << i;
-        const auto tally = kv::testing::TallyQlcTickets(
+        const auto tally = kv::tests::TallyQlcTickets(
             {Ints(bankers), Ints(drags)},
             {std::vector<int>(draw.basics.begin(), draw.basics.end()), draw.special});
         ASSERT_EQ(tally.levels, LevelTickets(*counted))

@@ -18,11 +18,11 @@
 namespace kv::engine {
 namespace {
 
-using kv::testing::MakeQlcExample;
-using kv::testing::MakeSsqExample;
-using kv::testing::TallyQlcTickets;
-using kv::testing::TallySsqTickets;
-using kv::testing::TicketTally;
+using kv::tests::MakeQlcExample;
+using kv::tests::MakeSsqExample;
+using kv::tests::TallyQlcTickets;
+using kv::tests::TallySsqTickets;
+using kv::tests::TicketTally;
 
 ::testing::AssertionResult Agrees(const std::string& bet, const TicketTally& enumerated,
                                   std::int32_t tickets, const PrizeBreakdown& counted) {

@@ -7,7 +7,7 @@
 
 #include "tests/unit/pages/page_harness.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 namespace {
 
 using Choices = std::vector<std::pair<int, int>>;  // list id, value
@@ -230,4 +230,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, RejectionTest, ::testing::ValuesIn(kRejections),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

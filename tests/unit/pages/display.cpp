@@ -2,42 +2,42 @@
 
 #include "tests/support/headless_driver.h"
 
-namespace kv::pages::testing::display {
+namespace kv::pages::tests::display {
 
 void Start(const kv::res::ResourceModule& resources) {
-    kv::headless::Install();
-    kv::headless::Reset();
+    kv::host::headless::Install();
+    kv::host::headless::Reset();
     kv::res::SetResourceModule(&resources);
 }
 
 void Pump() {
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
 }
 
 void MovePointer(POINT screen) {
-    kv::headless::MoveMouse(screen.x, screen.y);
+    kv::host::headless::MoveMouse(screen.x, screen.y);
     Pump();
 }
 
 void PressLeft(POINT screen) {
-    kv::headless::MoveMouse(screen.x, screen.y);
-    kv::headless::MouseDown();
+    kv::host::headless::MoveMouse(screen.x, screen.y);
+    kv::host::headless::MouseDown();
     Pump();
 }
 
 void ReleaseLeft(POINT screen) {
-    kv::headless::MoveMouse(screen.x, screen.y);
-    kv::headless::MouseUp();
+    kv::host::headless::MoveMouse(screen.x, screen.y);
+    kv::host::headless::MouseUp();
     Pump();
 }
 
 void PressKey(UINT virtualKey) {
-    kv::headless::KeyPress(virtualKey);
+    kv::host::headless::KeyPress(virtualKey);
     Pump();
 }
 
 COLORREF ScreenPixel(POINT screen) {
-    return kv::headless::ReadScreenPixel(screen.x, screen.y);
+    return kv::host::headless::ReadScreenPixel(screen.x, screen.y);
 }
 
-}  // namespace kv::pages::testing::display
+}  // namespace kv::pages::tests::display

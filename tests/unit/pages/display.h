@@ -5,7 +5,7 @@
 #include "platform/afx.h"
 #include "platform/res/resource_module.h"
 
-namespace kv::pages::testing::display {
+namespace kv::pages::tests::display {
 
 // The border a dropped list draws round its items.
 constexpr int kDroppedListFrame = 1;
@@ -22,4 +22,4 @@ void PressKey(UINT virtualKey);
 // What the screen shows at a point.
 COLORREF ScreenPixel(POINT screen);
 
-}  // namespace kv::pages::testing::display
+}  // namespace kv::pages::tests::display

@@ -8,7 +8,7 @@
 
 #include "tests/unit/pages/page_harness.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 namespace {
 
 constexpr COLORREF kRed = RGB(198, 17, 0);
@@ -228,4 +228,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, TableColumnsTest, ::testing::ValuesIn(kFilledPag
                          [](const auto& info) { return info.param.kind().name; });
 
 }  // namespace
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

@@ -5,7 +5,7 @@
 #include "res/kelvora_resources.h"
 #include "tests/unit/pages/display.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 
 namespace {
 
@@ -167,4 +167,4 @@ void PageHarness::Pump() {
     display::Pump();
 }
 
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

@@ -11,7 +11,7 @@
 #include "platform/afx.h"
 #include "tests/unit/pages/page_kinds.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 
 // The page's place in the test window, as the main window gives it.
 constexpr RECT kPagePlace = {0, 120, 806, 577};
@@ -66,4 +66,4 @@ private:
     std::unique_ptr<CDialog> m_page;
 };
 
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

@@ -6,7 +6,7 @@
 #include "pages/ssq_fushi.h"
 #include "res/resource.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 
 namespace {
 
@@ -156,4 +156,4 @@ std::vector<const PageKind*> AllKinds() {
     return {&SsqFuShiKind(), &SsqDanTuoKind(), &QlcFuShiKind(), &QlcDanTuoKind()};
 }
 
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

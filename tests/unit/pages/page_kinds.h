@@ -11,7 +11,7 @@
 
 #include "platform/afx.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 
 struct ExpectedPlace {
     int id;
@@ -40,4 +40,4 @@ inline void PrintTo(const PageKind* kind, std::ostream* os) {
     *os << kind->name;
 }
 
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

@@ -3,7 +3,7 @@
 
 #include "tests/unit/pages/page_harness.h"
 
-namespace kv::pages::testing {
+namespace kv::pages::tests {
 namespace {
 
 struct Step {
@@ -129,4 +129,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, ListItemsTest, ::testing::ValuesIn(kItemCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kv::pages::testing
+}  // namespace kv::pages::tests

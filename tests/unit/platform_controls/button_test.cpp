@@ -2,7 +2,7 @@
 
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 using Step = std::pair<HWND, UINT>;
@@ -73,10 +73,10 @@ TEST_F(ButtonTest, AnotherWindowTakingTheCaptureCancelsThePress) {
 
 TEST_F(ButtonTest, SpaceBarAndBmClickClickToo) {
     SetFocus(button_);
-    kv::headless::KeyDown(VK_SPACE);
+    kv::host::headless::KeyDown(VK_SPACE);
     Pump();
     EXPECT_TRUE(State() & BST_PUSHED);
-    kv::headless::KeyUp(VK_SPACE);
+    kv::host::headless::KeyUp(VK_SPACE);
     Pump();
     EXPECT_FALSE(State() & BST_PUSHED);
     SendMessage(button_, BM_CLICK, 0, 0);
@@ -113,24 +113,24 @@ TEST_F(ButtonTest, ClassicFaceRaisedAndTheDefaultButtonFramedInBlack) {
     Pump();
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     // Raised edges: light then highlight at the top left, dark shadow then shadow below right.
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 0, 0), GetSysColor(COLOR_3DLIGHT));
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 79, 23), GetSysColor(COLOR_3DDKSHADOW));
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 78, 22), GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 4, 12), face);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 0, 0), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 79, 23), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 78, 22), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 4, 12), face);
     // The caption is drawn in the middle, in the button-text colour.
     EXPECT_GT(CountClientPixels(button_, RECT{20, 4, 60, 20}, GetSysColor(COLOR_BTNTEXT)), 10);
 
     SendMessage(button_, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 1, 1), GetSysColor(COLOR_3DLIGHT));
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 1, 1), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
 
     // Pressed: a flat shadow frame inside the black one.
     MoveTo(button_, 40, 12);
     Press();
-    EXPECT_EQ(kv::headless::ReadClientPixel(button_, 1, 1), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button_, 1, 1), GetSysColor(COLOR_BTNSHADOW));
     Release();
 }
 
@@ -181,8 +181,8 @@ TEST_F(OwnerDrawButtonTest, StaysOwnerDrawnWithTheTypeBitsOnly) {
     EXPECT_EQ(static_cast<DWORD>(GetWindowLong(button_, GWL_STYLE)) & BS_TYPEMASK, BS_OWNERDRAW);
     // Nothing of the classic face is painted: the parent drew nothing, so
     // the button's pixels are what the parent's background left there.
-    EXPECT_NE(kv::headless::ReadClientPixel(button_, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_NE(kv::host::headless::ReadClientPixel(button_, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

@@ -4,7 +4,7 @@
 
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 using Codes = std::vector<WORD>;
@@ -207,7 +207,7 @@ TEST_F(ComboBoxTest, WheelOnTheClosedBoxChoosesOneItemForEachNotch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "delta " << c.delta);
         ClearLog();
-        kv::headless::Wheel(c.delta);
+        kv::host::headless::Wheel(c.delta);
         Pump();
         EXPECT_EQ(Selection(), c.selection);
         EXPECT_EQ(ListNotifications(), c.notified);
@@ -223,13 +223,13 @@ TEST_F(ComboBoxTest, WheelOverTheOpenListScrollsItAndChoosesNothing) {
     ASSERT_TRUE(Dropped());
     MoveTo(List(), 10, 10);
     ClearLog();
-    kv::headless::Wheel(-WHEEL_DELTA);
+    kv::host::headless::Wheel(-WHEEL_DELTA);
     Pump();
     EXPECT_EQ(SendMessage(combo_, CB_GETTOPINDEX, 0, 0), 3);
-    kv::headless::Wheel(-10 * WHEEL_DELTA);
+    kv::host::headless::Wheel(-10 * WHEEL_DELTA);
     Pump();
     EXPECT_EQ(SendMessage(combo_, CB_GETTOPINDEX, 0, 0), 15) << "no further than the last page";
-    kv::headless::Wheel(WHEEL_DELTA);
+    kv::host::headless::Wheel(WHEEL_DELTA);
     Pump();
     EXPECT_EQ(SendMessage(combo_, CB_GETTOPINDEX, 0, 0), 12);
     EXPECT_TRUE(Dropped());
@@ -289,8 +289,8 @@ TEST_F(ComboBoxTest, DisabledBoxDoesNotDrop) {
 
 TEST_F(ComboBoxTest, ClosedBoxLooksSunkenWithAnArrowButton) {
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(combo_, 0, 0), GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(kv::headless::ReadClientPixel(combo_, 44, 19), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(combo_, 0, 0), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(combo_, 44, 19), GetSysColor(COLOR_BTNHIGHLIGHT));
     const RECT field{3, 3, 45 - 2 - GetSystemMetrics(SM_CXVSCROLL) - 1, 17};
     EXPECT_GT(CountClientPixels(combo_, field, GetSysColor(COLOR_WINDOW)), 20);
     EXPECT_GT(CountClientPixels(combo_, field, GetSysColor(COLOR_WINDOWTEXT)), 3);
@@ -306,12 +306,14 @@ TEST_F(ComboBoxTest, HighlightFollowsThePointerInTheList) {
     PointAtItem(2);
     Pump();
     const int h = ItemHeight();
-    EXPECT_EQ(kv::headless::ReadClientPixel(list, 30, 2 * h + h / 2), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(kv::headless::ReadClientPixel(list, 30, 5 * h + h / 2), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(list, 30, 2 * h + h / 2),
+              GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(list, 30, 5 * h + h / 2),
+              GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(ComboBoxTest, ListGoesAboveTheBoxNearTheBottomOfTheScreen) {
-    MoveWindow(parent_, kParentX, kv::headless::kScreenHeight - 60, 400, 60, TRUE);
+    MoveWindow(parent_, kParentX, kv::host::headless::kScreenHeight - 60, 400, 60, TRUE);
     Pump();
     ClickAt(combo_, 30, 10);
     RECT box, dropped;
@@ -419,4 +421,4 @@ TEST_F(OwnerDrawComboBoxTest, ParentDrawsTheClosedBoxAndEveryListItem) {
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 ComboItems Fill(std::initializer_list<const char*> texts) {
@@ -58,4 +58,4 @@ TEST(ComboItems, SearchesStartAfterTheGivenItemAndWrapRound) {
 }
 
 }  // namespace
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

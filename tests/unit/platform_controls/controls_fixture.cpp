@@ -5,7 +5,7 @@
 
 #include "platform/wnd/controls/builtin_classes.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 ControlsTest* g_test = nullptr;
@@ -32,11 +32,11 @@ bool Recorded(UINT message) {
 }  // namespace
 
 void ControlsTest::SetUpTestSuite() {
-    kv::headless::Install();
+    kv::host::headless::Install();
 }
 
 void ControlsTest::SetUp() {
-    kv::headless::Reset();
+    kv::host::headless::Reset();
     RegisterBuiltinClasses();
     WNDCLASS existing;
     if (!GetClassInfo(nullptr, "kvControlsTestParent", &existing)) {
@@ -54,7 +54,7 @@ void ControlsTest::SetUp() {
 }
 
 void ControlsTest::TearDown() {
-    kv::headless::Reset();
+    kv::host::headless::Reset();
     g_spied.clear();
     g_test = nullptr;
     if (ctlColorBrush_ != nullptr) {
@@ -162,17 +162,17 @@ void ControlsTest::MoveTo(HWND hwnd, int clientX, int clientY) {
 }
 
 void ControlsTest::MoveToScreen(int x, int y) {
-    kv::headless::MoveMouse(x, y);
+    kv::host::headless::MoveMouse(x, y);
     Pump();
 }
 
 void ControlsTest::Press() {
-    kv::headless::MouseDown();
+    kv::host::headless::MouseDown();
     Pump();
 }
 
 void ControlsTest::Release() {
-    kv::headless::MouseUp();
+    kv::host::headless::MouseUp();
     Pump();
 }
 
@@ -183,23 +183,23 @@ void ControlsTest::ClickAt(HWND hwnd, int clientX, int clientY) {
 }
 
 void ControlsTest::Key(UINT virtualKey, bool alt) {
-    kv::headless::KeyPress(virtualKey, alt);
+    kv::host::headless::KeyPress(virtualKey, alt);
     Pump();
 }
 
 void ControlsTest::Pump() {
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
 }
 
 void ControlsTest::Advance(DWORD ms) {
-    kv::headless::AdvanceTime(ms);
+    kv::host::headless::AdvanceTime(ms);
 }
 
 int CountClientPixels(HWND hwnd, const RECT& rc, COLORREF color) {
     int count = 0;
     for (int y = rc.top; y < rc.bottom; ++y) {
         for (int x = rc.left; x < rc.right; ++x) {
-            count += kv::headless::ReadClientPixel(hwnd, x, y) == color ? 1 : 0;
+            count += kv::host::headless::ReadClientPixel(hwnd, x, y) == color ? 1 : 0;
         }
     }
     return count;
@@ -210,7 +210,7 @@ RECT ClientPixelBounds(HWND hwnd, const RECT& rc, COLORREF color) {
     bool any = false;
     for (int y = rc.top; y < rc.bottom; ++y) {
         for (int x = rc.left; x < rc.right; ++x) {
-            if (kv::headless::ReadClientPixel(hwnd, x, y) == color) {
+            if (kv::host::headless::ReadClientPixel(hwnd, x, y) == color) {
                 any = true;
                 box.left = std::min<LONG>(box.left, x);
                 box.top = std::min<LONG>(box.top, y);
@@ -222,4 +222,4 @@ RECT ClientPixelBounds(HWND hwnd, const RECT& rc, COLORREF color) {
     return any ? box : RECT{};
 }
 
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

@@ -11,7 +11,7 @@
 #include "platform/wnd/user.h"
 #include "tests/support/headless_driver.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 
 struct Logged {
     HWND hwnd = nullptr;  // who saw the message: the parent or a spied control
@@ -74,4 +74,4 @@ int CountClientPixels(HWND hwnd, const RECT& rc, COLORREF color);
 // The box round the pixels of color inside rc; empty when there are none.
 RECT ClientPixelBounds(HWND hwnd, const RECT& rc, COLORREF color);
 
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 const RECT kScreen{0, 0, 1280, 1024};
@@ -94,4 +94,4 @@ TEST(NavigationTarget, MovesWithinTheList) {
 }
 
 }  // namespace
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -8,7 +8,7 @@
 #include "platform/wnd/controls/tooltip_filter.h"
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 class RecordingButton : public CButton {
@@ -91,7 +91,7 @@ TEST_F(FrameworkControlsTest, OwnerDrawnCButtonDrawsItselfThroughReflection) {
     Pump();
     ASSERT_FALSE(button.states.empty());
     EXPECT_TRUE(drawItems_.empty());  // the parent's own procedure never saw it
-    EXPECT_EQ(kv::headless::ReadClientPixel(button, 40, 12), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(button, 40, 12), GetSysColor(COLOR_HIGHLIGHT));
 
     MoveTo(button, 40, 12);
     Press();
@@ -235,4 +235,4 @@ TEST_F(FrameworkControlsTest, StaticSetsAndReadsItsIcon) {
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

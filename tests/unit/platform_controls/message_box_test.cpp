@@ -5,7 +5,7 @@
 #include "platform/wnd/controls/message_box.h"
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 std::string TextOf(HWND hwnd) {
@@ -29,7 +29,7 @@ protected:
 
     // Queues a look at the box, then the key that should close it.
     void LookThenPress(UINT key) {
-        kv::headless::WhenIdle([this, key] {
+        kv::host::headless::WhenIdle([this, key] {
             Seen s;
             s.box = GetActiveWindow();
             s.caption = TextOf(s.box);
@@ -41,9 +41,9 @@ protected:
             s.warningPixels = CountClientPixels(s.box, RECT{0, 0, 60, 60}, RGB(255, 255, 0));
             RECT sign;
             GetWindowRect(GetDlgItem(s.box, 0x14), &sign);
-            s.besideTheSign = kv::headless::ReadScreenPixel(sign.left, sign.top);
+            s.besideTheSign = kv::host::headless::ReadScreenPixel(sign.left, sign.top);
             seen_ = s;
-            kv::headless::KeyPress(key);
+            kv::host::headless::KeyPress(key);
         });
     }
 
@@ -55,7 +55,7 @@ TEST_F(MessageBoxTest, ShowsTheTextOverADisabledOwnerAndEnterClosesIt) {
     const int result = MessageBox(parent_, "Unable to open hyperlink: no handler", "错误",
                                   MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_EQ(kv::host::headless::PendingSteps(), 0u);
     ASSERT_NE(seen_.box, nullptr);
     EXPECT_NE(seen_.box, parent_);
     EXPECT_EQ(seen_.caption, "错误");
@@ -66,7 +66,7 @@ TEST_F(MessageBoxTest, ShowsTheTextOverADisabledOwnerAndEnterClosesIt) {
     EXPECT_EQ(seen_.besideTheSign, GetSysColor(COLOR_BTNFACE));
     EXPECT_FALSE(IsWindow(seen_.box));
     EXPECT_TRUE(IsWindowEnabled(parent_));
-    EXPECT_EQ(kv::headless::BeepCount(), 1);
+    EXPECT_EQ(kv::host::headless::BeepCount(), 1);
 }
 
 TEST_F(MessageBoxTest, EscapeAnswersOkToo) {
@@ -74,19 +74,19 @@ TEST_F(MessageBoxTest, EscapeAnswersOkToo) {
     EXPECT_EQ(MessageBox(parent_, "text", nullptr, MB_OK), IDOK);
     EXPECT_EQ(seen_.caption, "错误");
     EXPECT_EQ(seen_.warningPixels, 0);
-    EXPECT_EQ(kv::headless::BeepCount(), 0);
+    EXPECT_EQ(kv::host::headless::BeepCount(), 0);
 }
 
 TEST_F(MessageBoxTest, LongTextWidensAndWrapsTheBoxWithinTheScreen) {
-    kv::headless::WhenIdle([this] {
+    kv::host::headless::WhenIdle([this] {
         RECT rc;
         GetWindowRect(GetActiveWindow(), &rc);
         seen_.box = GetActiveWindow();
         EXPECT_GT(rc.right - rc.left, 300);
         EXPECT_LT(rc.right - rc.left, 600);
         EXPECT_GE(rc.left, 0);
-        EXPECT_LE(rc.right, kv::headless::kScreenWidth);
-        kv::headless::KeyPress(VK_RETURN);
+        EXPECT_LE(rc.right, kv::host::headless::kScreenWidth);
+        kv::host::headless::KeyPress(VK_RETURN);
     });
     std::string text(60, 'x');
     text += " a long reason for the failure that does not fit on one line of the box at all";
@@ -95,4 +95,4 @@ TEST_F(MessageBoxTest, LongTextWidensAndWrapsTheBoxWithinTheScreen) {
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

@@ -13,7 +13,7 @@
 #include "tests/support/dialog_items.h"
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 constexpr int kTab1 = 1000, kTab2 = 1001, kLabel = 1004, kLogo = 1005;
@@ -41,7 +41,7 @@ INT_PTR RecordCommands(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 kv::res::DialogItemTemplate Control(int id, const char* cls, DWORD style, short x) {
-    return kv::testsupport::DialogItem(id, cls, "", style, x, 4, 30, 12);
+    return kv::tests::DialogItem(id, cls, "", style, x, 4, 30, 12);
 }
 
 kv::res::DialogTemplate Template(DWORD style, std::vector<kv::res::DialogItemTemplate> items) {
@@ -120,11 +120,11 @@ protected:
 
     void Press(UINT key, bool shift = false) {
         if (shift) {
-            kv::headless::KeyDown(VK_SHIFT, false, true);
+            kv::host::headless::KeyDown(VK_SHIFT, false, true);
         }
-        kv::headless::KeyPress(key, false, shift);
+        kv::host::headless::KeyPress(key, false, shift);
         if (shift) {
-            kv::headless::KeyUp(VK_SHIFT, false, false);
+            kv::host::headless::KeyUp(VK_SHIFT, false, false);
         }
         Deliver();
     }
@@ -233,4 +233,4 @@ TEST_F(NestedDialogKeysTest, ArrowsMoveWithinTheGroupOfTheFocus) {
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

@@ -6,7 +6,7 @@
 #include "platform/res/resource_module.h"
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 constexpr COLORREF kRed = RGB(198, 17, 0);
@@ -50,7 +50,7 @@ TEST_F(StaticTest, AParentThatAnswersNothingGetsTheDialogColours) {
     ctlColorBrush_ = nullptr;
     HWND label = Label("中奖", SS_LEFT);
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(label, 170, 7), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(label, 170, 7), GetSysColor(COLOR_BTNFACE));
     EXPECT_GT(CountClientPixels(label, RECT{0, 0, 180, 15}, GetSysColor(COLOR_WINDOWTEXT)), 10);
 }
 
@@ -219,4 +219,4 @@ TEST_F(StaticTest, IconStaticShowsTheIconItsTextNames) {
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

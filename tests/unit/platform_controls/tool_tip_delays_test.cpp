@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::controls {
+namespace kv::wnd::controls {
 namespace {
 
 TEST(ToolTipDelays, AutomaticDerivesAllThreeFromOneTime) {
@@ -32,4 +32,4 @@ TEST(ToolTipDelays, SingleDelaysAndTheirDefaults) {
 }
 
 }  // namespace
-}  // namespace kv::controls
+}  // namespace kv::wnd::controls

@@ -4,7 +4,7 @@
 
 #include "tests/unit/platform_controls/controls_fixture.h"
 
-namespace kv::controls::tests {
+namespace kv::wnd::controls::tests {
 namespace {
 
 constexpr UINT_PTR kCloseTool = 65496;
@@ -55,8 +55,8 @@ TEST_F(ToolTipTest, ShowsAfterTheInitialDelayNearThePointerAndGoesWhenItLeaves) 
     EXPECT_EQ(rc.left, kParentX + 30);
     EXPECT_GT(rc.top, kParentY + 25);
     EXPECT_LT(rc.top, kParentY + 25 + 40);
-    EXPECT_EQ(kv::headless::ReadPixel(tip_, 0, 0), GetSysColor(COLOR_INFOTEXT));  // frame
-    EXPECT_EQ(kv::headless::ReadPixel(tip_, 2, 2), GetSysColor(COLOR_INFOBK));
+    EXPECT_EQ(kv::host::headless::ReadPixel(tip_, 0, 0), GetSysColor(COLOR_INFOTEXT));  // frame
+    EXPECT_EQ(kv::host::headless::ReadPixel(tip_, 2, 2), GetSysColor(COLOR_INFOBK));
     RECT inside{0, 0, rc.right - rc.left - 2, rc.bottom - rc.top - 2};
     EXPECT_GT(CountClientPixels(tip_, inside, GetSysColor(COLOR_INFOTEXT)), 10);
 
@@ -155,4 +155,4 @@ TEST_F(ToolTipTest, ToolsAboveTheClientAreaTakeNonClientMessages) {
 }
 
 }  // namespace
-}  // namespace kv::controls::tests
+}  // namespace kv::wnd::controls::tests

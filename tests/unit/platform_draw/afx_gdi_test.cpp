@@ -4,7 +4,7 @@
 #include "platform/draw/afx_gdi.h"
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 TEST(CRectTest, ArithmeticAndQueries) {
@@ -150,4 +150,4 @@ TEST(CDCTest, DrawStateAndTextThroughTheWrapper) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

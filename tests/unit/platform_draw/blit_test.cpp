@@ -1,7 +1,7 @@
 // Block transfers copy exact pixels; stretching takes the nearest pixel.
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 // A bitmap whose pixel (x, y) is RGB(x, y, 7), selected into a memory DC.
@@ -116,4 +116,4 @@ TEST_F(BlitTest, DrawStateDrawsTheBitmapUnscaledAndCut) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

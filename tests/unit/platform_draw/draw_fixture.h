@@ -17,7 +17,7 @@ inline void PrintTo(const RECT& rc, std::ostream* os) {
     *os << "{" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << "}";
 }
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 
 // One character per pixel: '.' for white, '#' for black, others as mapped,
 // '?' for any colour not in the map. Rows end with '\n'.
@@ -45,7 +45,7 @@ protected:
     ~SurfaceTest() override { DeleteDC(dc_); }
 
     std::string Picture(RECT area, std::map<COLORREF, char> legend = {}) const {
-        return testing::Picture(*surface_, area, std::move(legend));
+        return tests::Picture(*surface_, area, std::move(legend));
     }
     int CountPixels(COLORREF color) const {
         int n = 0;
@@ -61,4 +61,4 @@ protected:
     HDC dc_ = nullptr;
 };
 
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

@@ -2,7 +2,7 @@
 #include "platform/draw/afx_gdi.h"
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 class FillTest : public SurfaceTest {
@@ -110,4 +110,4 @@ TEST(SurfaceDC, DrawingMarksOnlyWhatItTouchedAsDamaged) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

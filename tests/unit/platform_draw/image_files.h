@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -174,4 +174,4 @@ inline Bytes TinyPng() {
             0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 }
 
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

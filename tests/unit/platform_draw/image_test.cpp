@@ -6,7 +6,7 @@
 #include "tests/unit/platform_draw/draw_fixture.h"
 #include "tests/unit/platform_draw/image_files.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 kv::res::ResourceBytes View(const Bytes& b) {
@@ -272,4 +272,4 @@ TEST_F(LoaderTest, CursorsFromTheModuleAndFromTheSystem) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

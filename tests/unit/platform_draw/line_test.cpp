@@ -1,7 +1,7 @@
 // Lines and polygons cover exactly the pixels the platform's do.
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 class LineTest : public SurfaceTest {
@@ -104,4 +104,4 @@ TEST_F(LineTest, RectangleOutlinesAndFills) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

@@ -1,7 +1,7 @@
 // Memory DCs, their stock bitmap and the colour format of compatible bitmaps.
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 BITMAP Info(HBITMAP bitmap) {
@@ -108,4 +108,4 @@ TEST(MemoryDC, StaleHandlesAreRefused) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

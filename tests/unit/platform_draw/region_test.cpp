@@ -3,7 +3,7 @@
 
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 std::string Rows(HRGN rgn, RECT area) {
@@ -119,4 +119,4 @@ TEST(Region, RegionFromRectsIsTheirUnion) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

@@ -5,7 +5,7 @@
 
 #include "tests/unit/platform_draw/draw_fixture.h"
 
-namespace kv::draw::testing {
+namespace kv::draw::tests {
 namespace {
 
 const char kChinese[] = "共7注,￥14元";
@@ -261,4 +261,4 @@ TEST_F(TextTest, InvalidUtf8IsDrawnRatherThanRejected) {
 }
 
 }  // namespace
-}  // namespace kv::draw::testing
+}  // namespace kv::draw::tests

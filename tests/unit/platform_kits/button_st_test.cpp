@@ -4,7 +4,7 @@
 
 #include "tests/unit/platform_kits/kit_fixture.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 namespace {
 
 constexpr SIZE kButtonSize{40, 20};
@@ -120,4 +120,4 @@ TEST_F(ButtonTest, WithoutAnAddressAClickOpensNothing) {
 }
 
 }  // namespace
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

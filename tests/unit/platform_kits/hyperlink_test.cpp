@@ -7,7 +7,7 @@
 
 #include "tests/unit/platform_kits/kit_fixture.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 namespace {
 
 constexpr char kAddress[] = "http://kelvora.example";
@@ -105,7 +105,7 @@ TEST_F(LinkTest, EachClickOpensTheAddressAndTheLinkTurnsVisited) {
     MoveAway();
     EXPECT_EQ(link_.GetTextColour(), RGB(85, 26, 139));
     // A second click of its own, not the second half of a double click.
-    kv::headless::AdvanceTime(2000);
+    kv::host::headless::AdvanceTime(2000);
     ClickAt(link_, Middle());
     const std::string call = std::string("scheme ") + kAddress;
     EXPECT_EQ(desktop_.calls, (std::vector<std::string>{call, call}));
@@ -132,4 +132,4 @@ TEST_F(LinkTest, WarnsWithTheReasonWhenNothingOpensIt) {
 }
 
 }  // namespace
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

@@ -4,12 +4,12 @@
 #include "tests/support/headless_driver.h"
 #include "tests/unit/platform_kits/kit_fixture.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 namespace {
 
 class HeadlessDisplay : public ::testing::Environment {
 public:
-    void SetUp() override { kv::headless::Install(); }
+    void SetUp() override { kv::host::headless::Install(); }
 };
 
 const auto* const g_display = ::testing::AddGlobalTestEnvironment(new HeadlessDisplay);
@@ -17,29 +17,30 @@ const auto* const g_display = ::testing::AddGlobalTestEnvironment(new HeadlessDi
 }  // namespace
 
 void Pump() {
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
 }
 
 void MoveTo(CWnd& wnd, POINT client) {
     wnd.ClientToScreen(&client);
-    kv::headless::MoveMouse(client.x, client.y);
+    kv::host::headless::MoveMouse(client.x, client.y);
     Pump();
 }
 
 void ClickAt(CWnd& wnd, POINT client) {
     wnd.ClientToScreen(&client);
-    kv::headless::Click(client.x, client.y);
+    kv::host::headless::Click(client.x, client.y);
     Pump();
 }
 
 void MoveAway() {
-    kv::headless::MoveMouse(kv::headless::kScreenWidth - 1, kv::headless::kScreenHeight - 1);
+    kv::host::headless::MoveMouse(kv::host::headless::kScreenWidth - 1,
+                                  kv::host::headless::kScreenHeight - 1);
     Pump();
 }
 
 COLORREF PixelAt(CWnd& wnd, int x, int y) {
     Pump();
-    return kv::headless::ReadClientPixel(wnd.GetSafeHwnd(), x, y);
+    return kv::host::headless::ReadClientPixel(wnd.GetSafeHwnd(), x, y);
 }
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

@@ -2,7 +2,7 @@
 
 #include "tests/unit/platform_kits/kit_resources.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 
 bool FakeDesktop::OpenAddress(const std::string& address, std::string& reason) {
     calls.push_back("scheme " + address);
@@ -45,4 +45,4 @@ void KitTest::TearDown() {
     SetKitDesktop(nullptr);
 }
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

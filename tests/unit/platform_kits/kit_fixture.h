@@ -12,7 +12,7 @@
 #include "platform/afx.h"
 #include "platform/kits/kit_desktop.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 
 constexpr UINT kDialogId = 1;
 constexpr int kButtonId = 100;
@@ -71,4 +71,4 @@ void MoveAway();
 // The colour shown at a point of a window's client area.
 COLORREF PixelAt(CWnd& wnd, int x, int y);
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

@@ -5,13 +5,13 @@
 #include "tests/unit/platform_kits/kit_fixture.h"
 #include "tests/unit/platform_kits/kit_test_images.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 namespace {
 
 using kv::res::DialogItemTemplate;
 using kv::res::DialogTemplate;
 
-using kv::testsupport::DialogItem;
+using kv::tests::DialogItem;
 
 class Resources final : public kv::res::ResourceModule {
 public:
@@ -73,4 +73,4 @@ const kv::res::ResourceModule& KitResources() {
     return resources;
 }
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

@@ -3,8 +3,8 @@
 
 #include "platform/res/resource_module.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 
 const kv::res::ResourceModule& KitResources();
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

@@ -1,6 +1,6 @@
 #include "tests/unit/platform_kits/kit_test_images.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 namespace {
 
 void Put16(Bytes& out, unsigned value) {
@@ -87,4 +87,4 @@ Bytes MakeCursor(int hotX, int hotY) {
     return out;
 }
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

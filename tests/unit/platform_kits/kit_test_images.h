@@ -8,7 +8,7 @@
 
 #include "platform/win/types.h"
 
-namespace kv::kits::test {
+namespace kv::kits::tests {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -19,4 +19,4 @@ Bytes MakeBmp(int width, int height, const std::function<COLORREF(int x, int y)>
 // A monochrome 32 x 32 CUR file: a black square, hot spot at (hotX, hotY).
 Bytes MakeCursor(int hotX, int hotY);
 
-}  // namespace kv::kits::test
+}  // namespace kv::kits::tests

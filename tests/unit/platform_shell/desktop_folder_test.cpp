@@ -10,15 +10,15 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DesktopFolder, FollowsTheUserDirectoriesFile) {
-    EXPECT_EQ(DesktopFolder(), test::TestHome().desktop);
+    EXPECT_EQ(DesktopFolder(), tests::TestHome().desktop);
 }
 
 // user-dirs.dirs turns the desktop off by naming the home folder itself.
 TEST(DesktopFolder, HomeFolderHoweverSpelt) {
-    const fs::path home = test::TestHome().home;
-    fs::create_directories(test::TestHome().root / "link-target");
+    const fs::path home = tests::TestHome().home;
+    fs::create_directories(tests::TestHome().root / "link-target");
     std::error_code ignored;
-    fs::create_directory_symlink(home, test::TestHome().root / "home-link", ignored);
+    fs::create_directory_symlink(home, tests::TestHome().root / "home-link", ignored);
     struct Case {
         fs::path folder;
         bool isHome;
@@ -27,10 +27,10 @@ TEST(DesktopFolder, HomeFolderHoweverSpelt) {
         {home / "", true},
         {home / "桌面" / "..", true},
         {home / ".", true},
-        {test::TestHome().root / "home-link", true},
+        {tests::TestHome().root / "home-link", true},
         {home / "桌面", false},
         {home / "missing", false},
-        {test::TestHome().root, false},
+        {tests::TestHome().root, false},
         {"", false},
     };
     for (const Case& c : cases) {
@@ -38,7 +38,7 @@ TEST(DesktopFolder, HomeFolderHoweverSpelt) {
     }
     EXPECT_TRUE(IsHomeFolder("/no/such/home/", "/no/such/home")) << "by spelling";
     EXPECT_FALSE(IsHomeFolder("/no/such/home/Desktop", "/no/such/home"));
-    fs::remove(test::TestHome().root / "home-link", ignored);
+    fs::remove(tests::TestHome().root / "home-link", ignored);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace kv::shell {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadFile;
-using test::RunProgram;
-using test::TestHome;
-using test::WaitForFile;
+using tests::ReadFile;
+using tests::RunProgram;
+using tests::TestHome;
+using tests::WaitForFile;
 
 class DesktopLauncherTest : public ::testing::Test {
 protected:

@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 // The address reaches the scheme's handler as one argument, with nothing in
 // it run as a command.
 TEST(OpenAddress, HandsTheAddressToTheDefaultHandler) {
-    const auto& home = test::TestHome();
+    const auto& home = tests::TestHome();
     const std::string address = "kvtest://www.kelvora.example/a;b&c|d$(touch%20pwned)'q'?x=%25";
     fs::remove(home.handlerLog);
     ASSERT_TRUE(OpenAddress(address));
-    ASSERT_TRUE(test::WaitForFile(home.handlerLog));
-    EXPECT_EQ(test::ReadFile(home.handlerLog), "1\n" + address + "\n");
+    ASSERT_TRUE(tests::WaitForFile(home.handlerLog));
+    EXPECT_EQ(tests::ReadFile(home.handlerLog), "1\n" + address + "\n");
     EXPECT_FALSE(fs::exists(home.root / "pwned"));
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
 }
@@ -34,13 +34,13 @@ TEST(OpenAddress, FailsWithoutAHandlerAndSaysWhy) {
 
 // Any scheme goes to the application for web pages, here the test handler.
 TEST(OpenAsWebPage, HandsTheAddressToTheWebPageApplication) {
-    const auto& home = test::TestHome();
+    const auto& home = tests::TestHome();
     const std::string address = "kvnothing://www.kelvora.example/page.html?a=1&b=$(x)";
     fs::remove(home.handlerLog);
     std::string error;
     ASSERT_TRUE(OpenAsWebPage(address, &error)) << error;
-    ASSERT_TRUE(test::WaitForFile(home.handlerLog));
-    EXPECT_EQ(test::ReadFile(home.handlerLog), "1\n" + address + "\n");
+    ASSERT_TRUE(tests::WaitForFile(home.handlerLog));
+    EXPECT_EQ(tests::ReadFile(home.handlerLog), "1\n" + address + "\n");
 }
 
 TEST(OpenAsWebPage, RefusesWhatIsNotAnAddress) {

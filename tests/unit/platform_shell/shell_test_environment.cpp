@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-namespace kv::shell::test {
+namespace kv::shell::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,4 +70,4 @@ const ShellTestHome& TestHome() {
     return g_home;
 }
 
-}  // namespace kv::shell::test
+}  // namespace kv::shell::tests

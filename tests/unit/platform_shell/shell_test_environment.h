@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace kv::shell::test {
+namespace kv::shell::tests {
 
 struct ShellTestHome {
     std::filesystem::path root;
@@ -15,4 +15,4 @@ struct ShellTestHome {
 
 const ShellTestHome& TestHome();
 
-}  // namespace kv::shell::test
+}  // namespace kv::shell::tests

@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace kv::shell::test {
+namespace kv::shell::tests {
 
 int RunProgram(const std::vector<std::string>& argv, std::string* output) {
     std::vector<char*> args;
@@ -67,4 +67,4 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-}  // namespace kv::shell::test
+}  // namespace kv::shell::tests

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::shell::test {
+namespace kv::shell::tests {
 
 // Runs argv[0] (found on PATH) with the given arguments and the test's
 // environment; answers its exit status, or -1 if it could not be run.
@@ -20,4 +20,4 @@ bool WaitForFile(const std::filesystem::path& file,
 
 std::string ReadFile(const std::filesystem::path& file);
 
-}  // namespace kv::shell::test
+}  // namespace kv::shell::tests

@@ -41,7 +41,7 @@ class HtmlViewTest : public ::testing::Test {
 protected:
     HtmlViewTest() {
         static const bool installed = [] {
-            kv::headless::Install();
+            kv::host::headless::Install();
             WNDCLASS wc;
             wc.lpfnWndProc = &::DefWindowProc;
             wc.lpszClassName = "WebTestFrame";
@@ -49,7 +49,7 @@ protected:
             return true;
         }();
         (void)installed;
-        kv::headless::Reset();
+        kv::host::headless::Reset();
         RecordingView::alive = 0;
         frame_ = ::CreateWindowEx(0, "WebTestFrame", "Frame", WS_POPUP | WS_VISIBLE, 100, 100, 400,
                                   300, nullptr, nullptr, nullptr, nullptr);
@@ -58,7 +58,7 @@ protected:
         panel_ = ::CreateWindowEx(0, "WebTestFrame", "", WS_CHILD | WS_VISIBLE, 10, 20, 300, 200,
                                   frame_, nullptr, nullptr, nullptr);
     }
-    ~HtmlViewTest() override { kv::headless::Reset(); }
+    ~HtmlViewTest() override { kv::host::headless::Reset(); }
 
     CWnd* Panel() { return CWnd::FromHandle(panel_); }
 
@@ -191,7 +191,7 @@ TEST_F(HtmlViewTest, CommittedNavigationsReachTheViewFromTheMessageLoopInOrder) 
     browser_.Last().events->OnNavigationCommitted("http://a.example/one.html");
     browser_.Last().events->OnNavigationCommitted("http://a.example/two.html");
     EXPECT_TRUE(view->completed.empty());
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     EXPECT_EQ(view->completed,
               (std::vector<std::string>{"http://a.example/one.html", "http://a.example/two.html"}));
 }
@@ -199,7 +199,7 @@ TEST_F(HtmlViewTest, CommittedNavigationsReachTheViewFromTheMessageLoopInOrder) 
 TEST_F(HtmlViewTest, FailedNavigationsAreNotReported) {
     RecordingView* view = MakeView();
     browser_.Last().events->OnNavigationFailed("http://a.example/one.html");
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     EXPECT_TRUE(view->completed.empty());
 }
 
@@ -229,7 +229,7 @@ TEST_F(HtmlViewTest, CommitReportedJustBeforeTheWindowGoesIsDropped) {
     RecordingView* view = MakeView();
     browser_.Last().events->OnNavigationCommitted("http://a.example/one.html");
     ::DestroyWindow(view->GetSafeHwnd());  // the view deletes itself on the way
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     EXPECT_EQ(RecordingView::alive, 0);
 }
 

@@ -25,7 +25,7 @@ TEST_F(DesktopFunctionsTest, FollowTheWindowStyles) {
     };
     for (const Case& c : cases) {
         HWND w = CreateRecorder(c.style, 10, 10, 200, 100, nullptr, 0, c.exStyle);
-        const kv::host::WindowFunctions f = kv::headless::NativeOf(w)->functions;
+        const kv::host::WindowFunctions f = kv::host::headless::NativeOf(w)->functions;
         EXPECT_EQ(f.resize, c.resize) << c.what;
         EXPECT_EQ(f.maximize, c.maximize) << c.what;
         EXPECT_EQ(f.minimize, c.minimize) << c.what;
@@ -36,11 +36,11 @@ TEST_F(DesktopFunctionsTest, FollowTheWindowStyles) {
 TEST_F(DesktopFunctionsTest, FollowStyleChanges) {
     HWND w = CreateRecorder(WS_POPUP | WS_CAPTION | WS_SYSMENU, 10, 10, 200, 100);
     SetWindowLong(w, GWL_STYLE, GetWindowLong(w, GWL_STYLE) | WS_THICKFRAME | WS_MAXIMIZEBOX);
-    EXPECT_TRUE(kv::headless::NativeOf(w)->functions.resize);
-    EXPECT_TRUE(kv::headless::NativeOf(w)->functions.maximize);
-    EXPECT_FALSE(kv::headless::NativeOf(w)->functions.minimize);
+    EXPECT_TRUE(kv::host::headless::NativeOf(w)->functions.resize);
+    EXPECT_TRUE(kv::host::headless::NativeOf(w)->functions.maximize);
+    EXPECT_FALSE(kv::host::headless::NativeOf(w)->functions.minimize);
     SetWindowLong(w, GWL_EXSTYLE, WS_EX_APPWINDOW);
-    EXPECT_TRUE(kv::headless::NativeOf(w)->functions.minimize);
+    EXPECT_TRUE(kv::host::headless::NativeOf(w)->functions.minimize);
 }
 
 TEST_F(DesktopFunctionsTest, WindowWithoutSizingFrameKeepsItsSize) {
@@ -48,20 +48,20 @@ TEST_F(DesktopFunctionsTest, WindowWithoutSizingFrameKeepsItsSize) {
                                 nullptr, 0, WS_EX_APPWINDOW);
     Pump();
     ClearLog();
-    kv::headless::ResizeFromDesktop(fixed, 500, 400);
+    kv::host::headless::ResizeFromDesktop(fixed, 500, 400);
     Pump();
     RECT r;
     GetWindowRect(fixed, &r);
     EXPECT_EQ(r.right - r.left, 200);
     EXPECT_EQ(r.bottom - r.top, 100);
     EXPECT_TRUE(Entries({WM_SIZE}, fixed).empty());
-    const RECT native = kv::headless::NativeOf(fixed)->bounds;
+    const RECT native = kv::host::headless::NativeOf(fixed)->bounds;
     EXPECT_EQ(native.right - native.left, 200) << "the native window is put back";
     EXPECT_EQ(native.bottom - native.top, 100);
 
     // A move with a new size keeps the move.
-    kv::headless::MoveFromDesktop(fixed, 40, 30);
-    kv::headless::ResizeFromDesktop(fixed, 300, 300);
+    kv::host::headless::MoveFromDesktop(fixed, 40, 30);
+    kv::host::headless::ResizeFromDesktop(fixed, 300, 300);
     Pump();
     GetWindowRect(fixed, &r);
     EXPECT_EQ(r.left, 40);
@@ -75,8 +75,8 @@ TEST_F(DesktopFunctionsTest, SizingFrameOrMaximisedWindowTakesTheNewSize) {
     HWND boxes =
         CreateRecorder(WS_POPUP | WS_SYSMENU | WS_MAXIMIZEBOX | WS_VISIBLE, 20, 20, 200, 100);
     Pump();
-    kv::headless::ResizeFromDesktop(sizable, 500, 400);
-    kv::headless::ChangeStateFromDesktop(boxes, kv::host::WindowState::Maximized);
+    kv::host::headless::ResizeFromDesktop(sizable, 500, 400);
+    kv::host::headless::ChangeStateFromDesktop(boxes, kv::host::WindowState::Maximized);
     Pump();
     RECT r;
     GetWindowRect(sizable, &r);
@@ -84,8 +84,9 @@ TEST_F(DesktopFunctionsTest, SizingFrameOrMaximisedWindowTakesTheNewSize) {
     EXPECT_EQ(r.bottom - r.top, 400);
 
     ASSERT_TRUE(IsZoomed(boxes));
-    const RECT area = kv::headless::NativeOf(boxes)->bounds;
-    kv::headless::ResizeFromDesktop(boxes, area.right - area.left - 10, area.bottom - area.top);
+    const RECT area = kv::host::headless::NativeOf(boxes)->bounds;
+    kv::host::headless::ResizeFromDesktop(boxes, area.right - area.left - 10,
+                                          area.bottom - area.top);
     Pump();
     GetWindowRect(boxes, &r);
     EXPECT_EQ(r.right - r.left, area.right - area.left - 10);

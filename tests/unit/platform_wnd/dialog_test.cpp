@@ -109,10 +109,10 @@ TEST_F(DialogTest, DialogUnitsComeFromTheTemplateFont) {
     // DS_CENTER: centred on the work area.
     RECT w;
     GetWindowRect(dlg, &w);
-    EXPECT_EQ(w.left, (kv::headless::kScreenWidth - (w.right - w.left)) / 2);
-    EXPECT_EQ(w.top, (kv::headless::kScreenHeight - (w.bottom - w.top)) / 2);
+    EXPECT_EQ(w.left, (kv::host::headless::kScreenWidth - (w.right - w.left)) / 2);
+    EXPECT_EQ(w.top, (kv::host::headless::kScreenHeight - (w.bottom - w.top)) / 2);
     // Its default frame is the desktop's: the host decorates it.
-    EXPECT_TRUE(kv::headless::NativeOf(dlg)->params.decorated);
+    EXPECT_TRUE(kv::host::headless::NativeOf(dlg)->params.decorated);
 }
 
 TEST_F(DialogTest, FirstShowingSendsTheSizeNotificationOnce) {
@@ -133,7 +133,7 @@ struct KeyCase {
 class DialogKeyTest : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(DialogKeyTest, EnterAndEscapeCommandTheDialog) {
-    kv::headless::WhenIdle([] { kv::headless::KeyPress(GetParam().key); });
+    kv::host::headless::WhenIdle([] { kv::host::headless::KeyPress(GetParam().key); });
     INT_PTR r = DialogBoxParam(nullptr, MAKEINTRESOURCE(kPlainDialog), nullptr, Proc, 0);
     EXPECT_EQ(r, GetParam().result);
     auto commands = Entries({WM_COMMAND});
@@ -169,9 +169,9 @@ TEST_F(DialogTest, TabAndShiftTabWalkTheTabStops) {
     HWND second = GetDlgItem(dlg, kSecondRecorderId);
     ASSERT_EQ(GetFocus(), first);
     auto press = [&](bool shift) {
-        kv::headless::KeyDown(VK_SHIFT, false, shift);
-        kv::headless::KeyPress(VK_TAB, false, shift);
-        kv::headless::KeyUp(VK_SHIFT, false, false);
+        kv::host::headless::KeyDown(VK_SHIFT, false, shift);
+        kv::host::headless::KeyPress(VK_TAB, false, shift);
+        kv::host::headless::KeyUp(VK_SHIFT, false, false);
         MSG m;
         while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
             if (!IsDialogMessage(dlg, &m)) {
@@ -215,17 +215,17 @@ TEST_F(DialogTest, ModalLoopsNestAndDisableTheirOwners) {
         }
         return 0;
     };
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         EXPECT_FALSE(IsWindowEnabled(owner));
         PostMessage(outer, WM_COMMAND, 77, 0);
     });
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         events.push_back(IsWindowEnabled(outer) ? "outer enabled" : "outer disabled");
-        kv::headless::KeyPress(VK_ESCAPE);
+        kv::host::headless::KeyPress(VK_ESCAPE);
     });
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         events.push_back(IsWindowEnabled(outer) ? "outer enabled" : "outer disabled");
-        kv::headless::KeyPress(VK_RETURN);
+        kv::host::headless::KeyPress(VK_RETURN);
     });
     INT_PTR r = DialogBoxParam(nullptr, MAKEINTRESOURCE(kPlainDialog), owner, Proc, 0);
     EXPECT_EQ(r, IDOK);

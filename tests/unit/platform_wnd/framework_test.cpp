@@ -128,7 +128,7 @@ TEST_F(FrameworkTest, AWindowThatDrawsItsOwnFrameGetsNoDecorations) {
     CFramedWnd framed;
     ASSERT_TRUE(framed.CreateEx(0, kRecorderClass, "自绘", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
                                 200, 100, nullptr, nullptr));
-    EXPECT_FALSE(kv::headless::NativeOf(framed.m_hWnd)->params.decorated);
+    EXPECT_FALSE(kv::host::headless::NativeOf(framed.m_hWnd)->params.decorated);
     CRect client;
     framed.GetClientRect(&client);
     EXPECT_EQ(client.Width(), 197);
@@ -136,7 +136,7 @@ TEST_F(FrameworkTest, AWindowThatDrawsItsOwnFrameGetsNoDecorations) {
     CWnd plain;
     ASSERT_TRUE(plain.CreateEx(0, kRecorderClass, "系统", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
                                200, 100, nullptr, nullptr));
-    EXPECT_TRUE(kv::headless::NativeOf(plain.m_hWnd)->params.decorated);
+    EXPECT_TRUE(kv::host::headless::NativeOf(plain.m_hWnd)->params.decorated);
 }
 
 TEST_F(FrameworkTest, DestroyingAWindowThatDeletesItsObjectLeavesTheObjectAlone) {
@@ -159,7 +159,7 @@ TEST_F(FrameworkTest, MessageMapsAreSearchedFromTheClassToItsBases) {
     EXPECT_EQ(w.SendMessage(WM_USER + 5, 3), 99);
     w.MoveWindow(10, 10, 150, 80);
     POINT p = Screen(w.m_hWnd, 7, 8);
-    kv::headless::Click(p.x, p.y);
+    kv::host::headless::Click(p.x, p.y);
     Pump();
     EXPECT_EQ(w.calls,
               (std::vector<std::string>{"size 200x100", "ping 3", "size 150x80", "down 7,8"}));
@@ -260,14 +260,14 @@ TEST_F(FrameworkTest, ADialogFromATemplateIsBoundAndDrivenEndToEnd) {
     CBindingDlg dlg;
     HWND seen = nullptr;
     std::string label;
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         seen = dlg.m_hWnd;
         EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd));
         EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, kRecorderId)), &dlg.m_field);
         CString text;
         dlg.m_label.GetWindowText(text);
         label = text.str();
-        kv::headless::KeyPress(VK_RETURN);
+        kv::host::headless::KeyPress(VK_RETURN);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(seen);
@@ -282,7 +282,7 @@ TEST_F(FrameworkTest, ADialogFromATemplateIsBoundAndDrivenEndToEnd) {
 
 TEST_F(FrameworkTest, TheCloseButtonOfTheFrameEndsTheDialogAsCancel) {
     CBindingDlg dlg;
-    kv::headless::WhenIdle([&] { kv::headless::CloseFromFrame(dlg.m_hWnd); });
+    kv::host::headless::WhenIdle([&] { kv::host::headless::CloseFromFrame(dlg.m_hWnd); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
@@ -298,15 +298,15 @@ TEST_F(FrameworkTest, NestedDoModalDisablesTheOuterDialog) {
     CBindingDlg outer;
     INT_PTR inner = 0;
     bool outerDisabledMeanwhile = false;
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         CBindingDlg second;
         second.m_pParentWnd = &outer;
-        kv::headless::WhenIdle([&] {
+        kv::host::headless::WhenIdle([&] {
             outerDisabledMeanwhile = !outer.IsWindowEnabled();
-            kv::headless::KeyPress(VK_ESCAPE);
+            kv::host::headless::KeyPress(VK_ESCAPE);
         });
         inner = second.DoModal();
-        kv::headless::KeyPress(VK_RETURN);
+        kv::host::headless::KeyPress(VK_RETURN);
     });
     EXPECT_EQ(outer.DoModal(), IDOK);
     EXPECT_EQ(inner, IDCANCEL);
@@ -322,7 +322,7 @@ TEST_F(FrameworkTest, WindowDCsDrawWhereTheyBelong) {
         CClientDC dc(&w);
         dc.FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));
     }
-    EXPECT_EQ(kv::headless::ReadClientPixel(w.m_hWnd, 5, 5), RGB(1, 2, 3));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(w.m_hWnd, 5, 5), RGB(1, 2, 3));
 }
 
 TEST_F(FrameworkTest, TheApplicationObjectIsFoundAndAsksForNoHosting) {

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(InputTest, ButtonLikeClickTakesAndGivesBackTheCapture) {
     POINT p = Screen(button_, 10, 10);
-    kv::headless::Click(p.x, p.y);
+    kv::host::headless::Click(p.x, p.y);
     Pump();
     EXPECT_TRUE(SameSequence(Entries({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED}, button_),
                              {{WM_LBUTTONDOWN, Arrival::Posted},
@@ -43,20 +43,20 @@ TEST_F(InputTest, ButtonLikeClickTakesAndGivesBackTheCapture) {
     EXPECT_EQ(down[0].lParam, MAKEPOINTLPARAM(10, 10));
     EXPECT_EQ(down[0].wParam, MK_LBUTTON);
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_FALSE(kv::headless::PointerGrabbed());
+    EXPECT_FALSE(kv::host::headless::PointerGrabbed());
 }
 
 TEST_F(InputTest, CaptureDeliversMouseMessagesWhereverThePointerIs) {
     POINT p = Screen(button_, 10, 10);
-    kv::headless::MoveMouse(p.x, p.y);
-    kv::headless::MouseDown();
+    kv::host::headless::MoveMouse(p.x, p.y);
+    kv::host::headless::MouseDown();
     Pump();
-    EXPECT_TRUE(kv::headless::PointerGrabbed());
+    EXPECT_TRUE(kv::host::headless::PointerGrabbed());
     ClearLog();
     // Over the parent, then off the top-level window altogether.
-    kv::headless::MoveMouse(p.x + 200, p.y);
-    kv::headless::MoveMouse(900, 900);
-    kv::headless::MouseUp();
+    kv::host::headless::MoveMouse(p.x + 200, p.y);
+    kv::host::headless::MoveMouse(900, 900);
+    kv::host::headless::MouseUp();
     Pump();
     EXPECT_TRUE(SameSequence(Entries({WM_MOUSEMOVE, WM_LBUTTONUP}, button_),
                              {{WM_MOUSEMOVE, Arrival::Posted},
@@ -87,8 +87,8 @@ TEST_F(InputTest, HitTestDecidesBetweenClientAndNonClientMessages) {
         }
         return false;
     });
-    kv::headless::MoveMouse(300, 110);
-    kv::headless::MoveMouse(300, 200);
+    kv::host::headless::MoveMouse(300, 110);
+    kv::host::headless::MoveMouse(300, 200);
     Pump();
     auto nc = Entries({WM_NCMOUSEMOVE}, top_);
     ASSERT_EQ(nc.size(), 1u);
@@ -99,10 +99,10 @@ TEST_F(InputTest, HitTestDecidesBetweenClientAndNonClientMessages) {
     EXPECT_EQ(client[0].lParam, MAKEPOINTLPARAM(200, 100));
 
     // A press in the caption asks the host for a move drag.
-    int drags = kv::headless::NativeOf(top_)->moveDrags;
-    kv::headless::Click(300, 110);
+    int drags = kv::host::headless::NativeOf(top_)->moveDrags;
+    kv::host::headless::Click(300, 110);
     Pump();
-    EXPECT_EQ(kv::headless::NativeOf(top_)->moveDrags, drags + 1);
+    EXPECT_EQ(kv::host::headless::NativeOf(top_)->moveDrags, drags + 1);
     EXPECT_TRUE(
         SameSequence(Entries({WM_NCLBUTTONDOWN, WM_SYSCOMMAND}, top_),
                      {{WM_NCLBUTTONDOWN, Arrival::Posted}, {WM_SYSCOMMAND, Arrival::DefProc}}));
@@ -117,7 +117,7 @@ TEST_F(InputTest, TransparentWindowsLetTheMouseThroughToWhatIsBelow) {
         return false;
     });
     POINT p = Screen(button_, 5, 5);
-    kv::headless::Click(p.x, p.y);
+    kv::host::headless::Click(p.x, p.y);
     Pump();
     EXPECT_TRUE(Messages({WM_LBUTTONDOWN}, button_).empty());
     EXPECT_EQ(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP}, top_), (Seq{WM_LBUTTONDOWN, WM_LBUTTONUP}));
@@ -129,15 +129,15 @@ TEST_F(InputTest, DisabledWindowsTakeNoInput) {
     SetFocus(top_);
     ClearLog();
     POINT p = Screen(button_, 10, 10);
-    kv::headless::Click(p.x, p.y);
+    kv::host::headless::Click(p.x, p.y);
     Pump();
     EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE}, button_).empty());
     EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP}, top_).empty());
 
     // A disabled top-level window (the owner of a modal one) takes none either.
     EnableWindow(top_, FALSE);
-    kv::headless::Click(350, 350);
-    kv::headless::KeyPress('A');
+    kv::host::headless::Click(350, 350);
+    kv::host::headless::KeyPress('A');
     Pump();
     EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_KEYDOWN, WM_CHAR}, top_).empty());
 }
@@ -159,7 +159,7 @@ TEST_F(InputTest, FocusMovesWithKillAndSetFocus) {
 
     // Keys go to the focus window; translating a key-down types its character.
     ClearLog();
-    kv::headless::KeyPress('A');
+    kv::host::headless::KeyPress('A');
     Pump();
     EXPECT_TRUE(SameSequence(
         Entries({WM_KEYDOWN, WM_CHAR, WM_KEYUP}, other),
@@ -179,14 +179,14 @@ TEST_F(InputTest, HidingOrDisablingTheFocusWindowTakesTheFocusAway) {
 
 TEST_F(InputTest, LeaveTrackingEndsWhenThePointerLeavesTheWindow) {
     POINT p = Screen(button_, 5, 5);
-    kv::headless::MoveMouse(p.x, p.y);
+    kv::host::headless::MoveMouse(p.x, p.y);
     Pump();
     TRACKMOUSEEVENT tme;
     tme.dwFlags = TME_LEAVE;
     tme.hwndTrack = button_;
     ASSERT_TRUE(TrackMouseEvent(&tme));
     // Off every window: WM_MOUSELEAVE comes in the same pump.
-    kv::headless::MoveMouse(1270, 1020);
+    kv::host::headless::MoveMouse(1270, 1020);
     Pump();
     EXPECT_EQ(Messages({WM_MOUSELEAVE}, button_), (Seq{WM_MOUSELEAVE}));
 
@@ -199,7 +199,7 @@ TEST_F(InputTest, ClickingAnInactiveWindowActivatesIt) {
     HWND second = CreateRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 100, 200, 200);
     ASSERT_EQ(GetActiveWindow(), second);
     ClearLog();
-    kv::headless::Click(300, 300);
+    kv::host::headless::Click(300, 300);
     Pump();
     EXPECT_EQ(GetActiveWindow(), top_);
     auto act = Entries({WM_ACTIVATE}, top_);

@@ -95,15 +95,15 @@ TEST_F(MessagesTest, SendIsSynchronousAndPostWaitsForTheQueue) {
 
 TEST_F(MessagesTest, QueuedMessagesCarryTimeAndCursorPoint) {
     HWND w = CreateRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
-    kv::headless::MoveMouse(40, 50);
+    kv::host::headless::MoveMouse(40, 50);
     Pump();
-    kv::headless::AdvanceTime(25);
+    kv::host::headless::AdvanceTime(25);
     PostMessage(w, WM_USER, 0, 0);
     MSG m;
     ASSERT_TRUE(PeekMessage(&m, nullptr, WM_USER, WM_USER, PM_REMOVE));
     EXPECT_EQ(m.pt.x, 40);
     EXPECT_EQ(m.pt.y, 50);
-    EXPECT_EQ(m.time, kv::headless::Now());
+    EXPECT_EQ(m.time, kv::host::headless::Now());
     EXPECT_EQ(GetMessagePos(), static_cast<DWORD>(MAKEPOINTLPARAM(40, 50)));
 }
 
@@ -144,7 +144,7 @@ TEST_F(MessagesTest, MinimisingReportsAnEmptyClientAreaAndRestoringBringsItBack)
     EXPECT_EQ(sizes[0].lParam, MAKELPARAM(0, 0));
     EXPECT_EQ(sizes[1].wParam, SIZE_RESTORED);
     EXPECT_EQ(sizes[1].lParam, MAKELPARAM(300, 200));
-    EXPECT_EQ(kv::headless::NativeOf(w)->state, kv::host::WindowState::Normal);
+    EXPECT_EQ(kv::host::headless::NativeOf(w)->state, kv::host::WindowState::Normal);
 }
 
 TEST_F(MessagesTest, StylesChangeAtRunTime) {
@@ -207,15 +207,15 @@ TEST_F(MessagesTest, TimersFireOnTheVirtualClock) {
     HWND w = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100);
     ClearLog();
     SetTimer(w, 9, 100, nullptr);
-    kv::headless::AdvanceTime(99);
+    kv::host::headless::AdvanceTime(99);
     EXPECT_TRUE(Messages({WM_TIMER}, w).empty());
-    kv::headless::AdvanceTime(1);
-    kv::headless::AdvanceTime(250);
+    kv::host::headless::AdvanceTime(1);
+    kv::host::headless::AdvanceTime(250);
     auto timers = Entries({WM_TIMER}, w);
     ASSERT_EQ(timers.size(), 3u);
     EXPECT_EQ(timers[0].wParam, 9u);
     KillTimer(w, 9);
-    kv::headless::AdvanceTime(1000);
+    kv::host::headless::AdvanceTime(1000);
     EXPECT_EQ(Entries({WM_TIMER}, w).size(), 3u);
 }
 

@@ -17,7 +17,7 @@ protected:
         SetFocus(control_);
         // The wheel reaches the program only over one of its windows.
         const POINT over = Screen(top_, 350, 250);
-        kv::headless::MoveMouse(over.x, over.y);
+        kv::host::headless::MoveMouse(over.x, over.y);
         Pump();
         ClearLog();
     }
@@ -30,10 +30,10 @@ protected:
 
 TEST_F(MouseWheelTest, GoesToTheFocusWindowThenUpItsParents) {
     const POINT over = Screen(other_, 5, 5);
-    kv::headless::MoveMouse(over.x, over.y);
+    kv::host::headless::MoveMouse(over.x, over.y);
     Pump();
     ClearLog();
-    kv::headless::Wheel(-2 * WHEEL_DELTA);
+    kv::host::headless::Wheel(-2 * WHEEL_DELTA);
     Pump();
     const std::vector<Logged> seen = Entries({WM_MOUSEWHEEL});
     ASSERT_EQ(seen.size(), 3u);
@@ -53,7 +53,7 @@ TEST_F(MouseWheelTest, StopsAtTheWindowThatTakesIt) {
         result = 0;
         return msg == WM_MOUSEWHEEL;
     });
-    kv::headless::Wheel(WHEEL_DELTA);
+    kv::host::headless::Wheel(WHEEL_DELTA);
     Pump();
     const std::vector<Logged> seen = Entries({WM_MOUSEWHEEL});
     ASSERT_EQ(seen.size(), 2u);
@@ -65,7 +65,7 @@ TEST_F(MouseWheelTest, WithoutAFocusGoesToTheActiveWindow) {
     SetFocus(nullptr);
     Pump();
     ClearLog();
-    kv::headless::Wheel(WHEEL_DELTA);
+    kv::host::headless::Wheel(WHEEL_DELTA);
     Pump();
     const std::vector<Logged> seen = Entries({WM_MOUSEWHEEL});
     ASSERT_EQ(seen.size(), 1u);

@@ -70,12 +70,12 @@ TEST_F(PaintTest, ChildrenAreClippedOutOfTheirParent) {
     PaintWith(top, kRed);
     ShowWindow(top, SW_SHOW);
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 5, 5), kRed);
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 30, 30), kWhite);  // the child's class brush
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 5, 5), kRed);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 30, 30), kWhite);  // the child's class brush
     // Hiding the child shows the parent where it was.
     ShowWindow(child, SW_HIDE);
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 30, 30), kRed);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 30, 30), kRed);
 }
 
 TEST_F(PaintTest, ChildBordersAndOverlappingSiblingsClip) {
@@ -88,10 +88,10 @@ TEST_F(PaintTest, ChildBordersAndOverlappingSiblingsClip) {
     PaintWith(upper, kGreen);
     ShowWindow(top, SW_SHOW);
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 20, 20), kBlue);
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 50, 50), GetSysColor(COLOR_WINDOWFRAME));
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 60, 60), kGreen);  // the upper one wins
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 180, 180), kRed);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 20, 20), kBlue);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 50, 50), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 60, 60), kGreen);  // the upper one wins
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 180, 180), kRed);
 }
 
 TEST_F(PaintTest, AWindowRegionClipsDrawingAndHitTesting) {
@@ -102,20 +102,20 @@ TEST_F(PaintTest, AWindowRegionClipsDrawingAndHitTesting) {
     SetWindowRgn(child, CreateRectRgn(0, 0, 50, 100), TRUE);
     ShowWindow(top, SW_SHOW);
     Pump();
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 30, 30), kBlue);
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 90, 30), kRed);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 30, 30), kBlue);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 90, 30), kRed);
     POINT inside = Screen(top, 30, 30), cut = Screen(top, 90, 30);
     EXPECT_EQ(WindowFromPoint(inside), child);
     EXPECT_EQ(WindowFromPoint(cut), top);
 
     // A top-level window's region becomes the native window's shape.
     SetWindowRgn(top, CreateRoundRectRgn(0, 0, 201, 201, 4, 4), TRUE);
-    const auto* native = kv::headless::NativeOf(top);
+    const auto* native = kv::host::headless::NativeOf(top);
     ASSERT_TRUE(native);
     EXPECT_TRUE(native->shaped);
     EXPECT_FALSE(native->shape.empty());
     SetWindowRgn(top, nullptr, TRUE);
-    EXPECT_FALSE(kv::headless::NativeOf(top)->shaped);
+    EXPECT_FALSE(kv::host::headless::NativeOf(top)->shaped);
 }
 
 TEST_F(PaintTest, DrawingOutsidePaintShowsAtOnce) {
@@ -127,7 +127,7 @@ TEST_F(PaintTest, DrawingOutsidePaintShowsAtOnce) {
     FillRect(dc, &r, b);
     DeleteObject(b);
     ReleaseDC(top, dc);
-    EXPECT_EQ(kv::headless::ReadClientPixel(top, 5, 5), kGreen);
+    EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 5, 5), kGreen);
 
     // The window DC reaches the frame of a child too.
     HWND child = CreateRecorder(WS_CHILD | WS_VISIBLE | WS_BORDER, 50, 50, 40, 40, top, 1);
@@ -135,7 +135,7 @@ TEST_F(PaintTest, DrawingOutsidePaintShowsAtOnce) {
     HDC wdc = GetWindowDC(child);
     SetPixel(wdc, 0, 0, kBlue);
     ReleaseDC(child, wdc);
-    EXPECT_EQ(kv::headless::ReadPixel(child, 0, 0), kBlue);
+    EXPECT_EQ(kv::host::headless::ReadPixel(child, 0, 0), kBlue);
 }
 
 TEST_F(PaintTest, InvalidationsAccumulateIntoOnePaint) {
@@ -175,9 +175,9 @@ TEST_F(PaintTest, PaintedPixelsArePresentedInOneCopy) {
     PaintWith(top, kRed);
     PaintWith(child, kBlue);
     ShowWindow(top, SW_SHOW);
-    int before = kv::headless::NativeOf(top)->presents;
+    int before = kv::host::headless::NativeOf(top)->presents;
     Pump();
-    EXPECT_EQ(kv::headless::NativeOf(top)->presents, before + 1);
+    EXPECT_EQ(kv::host::headless::NativeOf(top)->presents, before + 1);
 }
 
 }  // namespace

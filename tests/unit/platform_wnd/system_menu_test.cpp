@@ -113,13 +113,13 @@ TEST_F(SystemMenuTest, AltSpaceOpensTheMenuAndAChoiceSendsItsCommand) {
     Pump();
     HWND popup = nullptr;
     bool shown = false;
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         popup = TrackedMenuWindow();
         shown = popup && IsWindowVisible(popup);
-        kv::headless::KeyPress(VK_UP);  // round to the last item
-        kv::headless::KeyPress(VK_RETURN);
+        kv::host::headless::KeyPress(VK_UP);  // round to the last item
+        kv::host::headless::KeyPress(VK_RETURN);
     });
-    kv::headless::KeyPress(VK_SPACE, true);
+    kv::host::headless::KeyPress(VK_SPACE, true);
     Pump();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(IsWindow(popup));
@@ -131,19 +131,19 @@ TEST_F(SystemMenuTest, ARightClickInTheCaptionOpensItAtThePointer) {
     HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
     Pump();
     RECT menuRect{};
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         GetWindowRect(TrackedMenuWindow(), &menuRect);
-        kv::headless::KeyPress('M');  // the access key of 移动(&M)
+        kv::host::headless::KeyPress('M');  // the access key of 移动(&M)
     });
-    kv::headless::WhenIdle([] { kv::headless::KeyPress(VK_RETURN); });  // ends the move
-    kv::headless::Click(200, 110, kv::host::MouseButton::Right);
+    kv::host::headless::WhenIdle([] { kv::host::headless::KeyPress(VK_RETURN); });  // ends the move
+    kv::host::headless::Click(200, 110, kv::host::MouseButton::Right);
     Pump();
     EXPECT_EQ(menuRect.left, 200);
     EXPECT_EQ(menuRect.top, 110);
     auto commands = SysCommands(w);
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back() & 0xFFF0, SC_MOVE);
-    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_EQ(kv::host::headless::PendingSteps(), 0u);
     EXPECT_EQ(Entries({WM_NCRBUTTONUP}, w).at(0).wParam, static_cast<WPARAM>(HTCAPTION));
 }
 
@@ -170,29 +170,29 @@ TEST_P(KeyboardMoveTest, ArrowsMoveTheWindowUntilEnterEscapeOrAClick) {
     Pump();
     RECT start;
     GetWindowRect(w, &start);
-    const int drags = kv::headless::NativeOf(w)->moveDrags;
+    const int drags = kv::host::headless::NativeOf(w)->moveDrags;
     RECT during{};
     bool captured = false;
-    kv::headless::WhenIdle([] { kv::headless::KeyPress('M'); });
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([] { kv::host::headless::KeyPress('M'); });
+    kv::host::headless::WhenIdle([&] {
         captured = GetCapture() == w;
         for (UINT key : c.arrows) {
-            kv::headless::KeyPress(key);
+            kv::host::headless::KeyPress(key);
         }
     });
-    kv::headless::WhenIdle([&] {
+    kv::host::headless::WhenIdle([&] {
         GetWindowRect(w, &during);
         if (c.end) {
-            kv::headless::KeyPress(c.end);
+            kv::host::headless::KeyPress(c.end);
         } else {
-            kv::headless::Click(700, 700);
+            kv::host::headless::Click(700, 700);
         }
     });
     ClearLog();
-    kv::headless::KeyPress(VK_SPACE, true);
+    kv::host::headless::KeyPress(VK_SPACE, true);
     Pump();
 
-    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_EQ(kv::host::headless::PendingSteps(), 0u);
     EXPECT_TRUE(captured);
     int dx = 0, dy = 0;
     for (UINT key : c.arrows) {
@@ -206,8 +206,8 @@ TEST_P(KeyboardMoveTest, ArrowsMoveTheWindowUntilEnterEscapeOrAClick) {
     EXPECT_EQ(after.left - start.left, c.offset.x);
     EXPECT_EQ(after.top - start.top, c.offset.y);
     EXPECT_EQ(after.right - after.left, start.right - start.left);
-    EXPECT_EQ(kv::headless::NativeOf(w)->bounds.left, after.left);
-    EXPECT_EQ(kv::headless::NativeOf(w)->moveDrags, drags);
+    EXPECT_EQ(kv::host::headless::NativeOf(w)->bounds.left, after.left);
+    EXPECT_EQ(kv::host::headless::NativeOf(w)->moveDrags, drags);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}, w),
               (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
@@ -225,24 +225,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SystemMenuTest, APressInTheCaptionStillHandsTheMoveToTheWindowManager) {
     HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
     Pump();
-    const int drags = kv::headless::NativeOf(w)->moveDrags;
-    kv::headless::MoveMouse(200, 110);
-    kv::headless::MouseDown();
+    const int drags = kv::host::headless::NativeOf(w)->moveDrags;
+    kv::host::headless::MoveMouse(200, 110);
+    kv::host::headless::MouseDown();
     Pump();
-    kv::headless::MouseUp();
+    kv::host::headless::MouseUp();
     Pump();
-    EXPECT_EQ(kv::headless::NativeOf(w)->moveDrags, drags + 1);
+    EXPECT_EQ(kv::host::headless::NativeOf(w)->moveDrags, drags + 1);
     EXPECT_TRUE(Messages({WM_ENTERSIZEMOVE}, w).empty());
 }
 
 TEST_F(SystemMenuTest, EscapeAndAClickElsewhereDismissTheMenu) {
     HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
     Pump();
-    kv::headless::WhenIdle([] { kv::headless::KeyPress(VK_ESCAPE); });
-    kv::headless::Click(200, 110, kv::host::MouseButton::Right);
+    kv::host::headless::WhenIdle([] { kv::host::headless::KeyPress(VK_ESCAPE); });
+    kv::host::headless::Click(200, 110, kv::host::MouseButton::Right);
     Pump();
-    kv::headless::WhenIdle([] { kv::headless::Click(5, 5); });
-    kv::headless::Click(200, 110, kv::host::MouseButton::Right);
+    kv::host::headless::WhenIdle([] { kv::host::headless::Click(5, 5); });
+    kv::host::headless::Click(200, 110, kv::host::MouseButton::Right);
     Pump();
     EXPECT_TRUE(SysCommands(w).size() == 2u);  // the two SC_MOUSEMENU requests only
     EXPECT_EQ(TrackedMenuWindow(), nullptr);
@@ -258,21 +258,21 @@ TEST_F(SystemMenuTest, EscapeClosesTheMenuWhileTheFocusSitsOnADisabledChild) {
     Pump();
     ASSERT_EQ(GetFocus(), child);
     ClearLog();
-    kv::headless::WhenIdle([] { kv::headless::KeyPress(VK_ESCAPE); });
-    kv::headless::Click(200, 110, kv::host::MouseButton::Right);
+    kv::host::headless::WhenIdle([] { kv::host::headless::KeyPress(VK_ESCAPE); });
+    kv::host::headless::Click(200, 110, kv::host::MouseButton::Right);
     Pump();
     EXPECT_EQ(TrackedMenuWindow(), nullptr);
-    EXPECT_EQ(kv::headless::PendingSteps(), 0u);
+    EXPECT_EQ(kv::host::headless::PendingSteps(), 0u);
     EXPECT_TRUE(Messages({WM_KEYDOWN, WM_KEYUP}, child).empty());
 }
 
 TEST_F(SystemMenuTest, TheHostFramesOnlyWindowsThatKeepTheDefaultFrame) {
     HWND plain = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 100);
-    EXPECT_TRUE(kv::headless::NativeOf(plain)->params.decorated);
+    EXPECT_TRUE(kv::host::headless::NativeOf(plain)->params.decorated);
     HWND tip = CreateRecorder(WS_POPUP | WS_BORDER, 0, 0, 50, 20, plain, 0,
                               WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-    EXPECT_FALSE(kv::headless::NativeOf(tip)->params.decorated);
-    EXPECT_EQ(kv::headless::NativeOf(tip)->params.kind, kv::host::WindowKind::Popup);
+    EXPECT_FALSE(kv::host::headless::NativeOf(tip)->params.decorated);
+    EXPECT_EQ(kv::host::headless::NativeOf(tip)->params.kind, kv::host::WindowKind::Popup);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ std::map<HWND, WndTest::Hook>& Hooks() {
     return hooks;
 }
 
-using kv::testsupport::DialogItem;
+using kv::tests::DialogItem;
 
 }  // namespace
 
@@ -146,7 +146,7 @@ LRESULT WndTest::RecorderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 void WndTest::SetUpTestSuite() {
-    kv::headless::Install();
+    kv::host::headless::Install();
     WNDCLASS wc;
     if (!GetClassInfo(nullptr, kRecorderClass, &wc)) {
         wc = WNDCLASS{};
@@ -158,13 +158,13 @@ void WndTest::SetUpTestSuite() {
 }
 
 void WndTest::SetUp() {
-    kv::headless::Reset();
+    kv::host::headless::Reset();
     kv::res::SetResourceModule(&resources_);
     ClearLog();
 }
 
 void WndTest::TearDown() {
-    kv::headless::Reset();
+    kv::host::headless::Reset();
     kv::res::SetResourceModule(nullptr);
     Hooks().clear();
     ClearLog();

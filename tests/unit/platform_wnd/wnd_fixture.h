@@ -90,7 +90,7 @@ protected:
     std::vector<Logged> Entries(std::initializer_list<UINT> kinds, HWND only = nullptr) const;
     static void ClearLog();
 
-    static void Pump() { kv::headless::PumpMessages(); }
+    static void Pump() { kv::host::headless::PumpMessages(); }
     // Screen position of a client point.
     static POINT Screen(HWND hwnd, int x, int y);
 

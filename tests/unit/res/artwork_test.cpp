@@ -16,8 +16,8 @@
 namespace kv {
 namespace {
 
-using test::BmpFile;
-using test::Rgb;
+using tests::BmpFile;
+using tests::Rgb;
 
 struct Box {
     int x1, y1, x2, y2;  // inclusive

@@ -17,7 +17,7 @@
 namespace kv {
 namespace {
 
-using test::BmpFile;
+using tests::BmpFile;
 
 const kv::res::ResourceModule& Module() {
     return KelvoraResources();
@@ -82,14 +82,14 @@ TEST(ResourceCatalogue, LogoHasNoPixelOfItsTransparentColour) {
     int green = 0;
     for (int y = 0; y < logo->height(); ++y) {
         for (int x = 0; x < logo->width(); ++x) {
-            green += logo->Pixel(x, y) == test::Rgb{0, 255, 0};
+            green += logo->Pixel(x, y) == tests::Rgb{0, 255, 0};
         }
     }
     EXPECT_EQ(green, 0);
 }
 
 TEST(ResourceCatalogue, IconIsOne32By32ImageAt32BitsPerPixel) {
-    const auto icon = test::ParseIconFile(Module().FindIcon(IDR_MAINFRAME));
+    const auto icon = tests::ParseIconFile(Module().FindIcon(IDR_MAINFRAME));
     ASSERT_TRUE(icon.has_value());
     EXPECT_EQ(icon->type, 1);
     EXPECT_EQ(icon->count, 1);
@@ -99,7 +99,7 @@ TEST(ResourceCatalogue, IconIsOne32By32ImageAt32BitsPerPixel) {
 }
 
 TEST(ResourceCatalogue, HandCursorIsMonochrome32By32WithHotSpotAtTheFingerTip) {
-    const auto cursor = test::ParseIconFile(Module().FindCursor(IDC_HAND_CURSOR));
+    const auto cursor = tests::ParseIconFile(Module().FindCursor(IDC_HAND_CURSOR));
     ASSERT_TRUE(cursor.has_value());
     EXPECT_EQ(cursor->type, 2);
     EXPECT_EQ(cursor->count, 1);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace kv::test {
+namespace kv::tests {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<IconImage> ParseIconFile(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-}  // namespace kv::test
+}  // namespace kv::tests

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace kv::test {
+namespace kv::tests {
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -45,4 +45,4 @@ struct IconImage {
 
 std::optional<IconImage> ParseIconFile(std::span<const std::uint8_t> bytes);
 
-}  // namespace kv::test
+}  // namespace kv::tests

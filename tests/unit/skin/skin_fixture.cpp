@@ -7,11 +7,11 @@
 
 SkinTest::SkinTest() {
     static const bool installed = [] {
-        kv::headless::Install();
+        kv::host::headless::Install();
         return true;
     }();
     (void)installed;
-    kv::headless::Reset();
+    kv::host::headless::Reset();
     kv::res::SetResourceModule(&TheTestResources());
     TheTestResources().ShowAllBitmaps();
     if (g_skinFont.m_hObject == nullptr) {
@@ -22,15 +22,15 @@ SkinTest::SkinTest() {
 }
 
 void SkinTest::TearDown() {
-    kv::headless::Reset();
+    kv::host::headless::Reset();
 }
 
 void Pump() {
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
 }
 
 void MoveMouse(POINT screen) {
-    kv::headless::MoveMouse(screen.x, screen.y);
+    kv::host::headless::MoveMouse(screen.x, screen.y);
 }
 
 void MoveMouse(HWND window, int windowX, int windowY) {
@@ -38,15 +38,15 @@ void MoveMouse(HWND window, int windowX, int windowY) {
 }
 
 void LeftDown() {
-    kv::headless::MouseDown();
+    kv::host::headless::MouseDown();
 }
 
 void LeftUp() {
-    kv::headless::MouseUp();
+    kv::host::headless::MouseUp();
 }
 
 void LetTimePass() {
-    kv::headless::AdvanceTime(1000);
+    kv::host::headless::AdvanceTime(1000);
 }
 
 POINT WindowToScreen(HWND window, int x, int y) {
@@ -57,7 +57,7 @@ POINT WindowToScreen(HWND window, int x, int y) {
 
 Pixels ReadWindow(HWND window) {
     Pump();
-    std::unique_ptr<kv::draw::Surface> shot = kv::headless::Screenshot(window);
+    std::unique_ptr<kv::draw::Surface> shot = kv::host::headless::Screenshot(window);
     Pixels out;
     if (!shot) {
         return out;

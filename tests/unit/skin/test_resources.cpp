@@ -9,7 +9,7 @@ namespace {
 using kv::res::DialogItemTemplate;
 using kv::res::DialogTemplate;
 
-using kv::testsupport::DialogItem;
+using kv::tests::DialogItem;
 
 DialogTemplate SkinnedDialog(DWORD boxes, const char* caption) {
     DialogTemplate t;

@@ -16,7 +16,7 @@ class WebViewTest : public ::testing::Test {
 protected:
     WebViewTest() {
         static const bool installed = [] {
-            kv::headless::Install();
+            kv::host::headless::Install();
             WNDCLASS wc;
             wc.lpfnWndProc = &::DefWindowProc;
             wc.lpszClassName = "WebViewTestFrame";
@@ -24,11 +24,11 @@ protected:
             return true;
         }();
         (void)installed;
-        kv::headless::Reset();
+        kv::host::headless::Reset();
         frame_ = ::CreateWindowEx(0, "WebViewTestFrame", "Frame", WS_POPUP | WS_VISIBLE, 50, 50,
                                   806, 627, nullptr, nullptr, nullptr, nullptr);
     }
-    ~WebViewTest() override { kv::headless::Reset(); }
+    ~WebViewTest() override { kv::host::headless::Reset(); }
 
     // The way the main window makes a strip: created at its size, then its
     // initial update, then its own page.
@@ -95,20 +95,20 @@ TEST_F(WebViewTest, HostInfoAddsBothFlagsToThoseAlreadySet) {
 TEST_F(WebViewTest, StripShowsOnItsFirstCompletedNavigationAndStaysShown) {
     CWebView* view = MakeStrip(SIZE{468, 60}, kToolPage);
     browser_.Last().events->OnNavigationCommitted(kToolPage);
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     EXPECT_TRUE(view->IsWindowVisible());
     EXPECT_TRUE(browser_.Last().visible);
     browser_.Last().events->OnNavigationCommitted(kGroupPage);
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
     EXPECT_TRUE(view->IsWindowVisible());
 }
 
 TEST_F(WebViewTest, StripWhosePageNeverCompletesNeverShows) {
     CWebView* view = MakeStrip(SIZE{468, 60}, kToolPage);
     browser_.Last().events->OnNavigationFailed(kToolPage);
-    kv::headless::PumpMessages();
-    kv::headless::AdvanceTime(60'000);
-    kv::headless::PumpMessages();
+    kv::host::headless::PumpMessages();
+    kv::host::headless::AdvanceTime(60'000);
+    kv::host::headless::PumpMessages();
     EXPECT_FALSE(view->IsWindowVisible());
     EXPECT_FALSE(browser_.Last().visible);
 }
