@@ -1,6 +1,7 @@
 // The dialog templates. Positions and sizes are dialog units; the windows that
 // use the page and main-window templates move every control to their own pixel
 // layout, so those positions only need to be close.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,12 +71,24 @@ DialogItemTemplate IconPicture(int iconId, short x, short y, short cx, short cy)
     return item;
 }
 
+// A control whose label is part of a picture, named by a string.
+DialogItemTemplate Named(DialogItemTemplate item, unsigned nameId) {
+    item.nameId = nameId;
+    return item;
+}
+
 // The three labels of one result row: count, prize per ticket, money. Only
 // the prize keeps its template text; the other two are filled in before they
 // are ever shown.
 void AddResultRow(std::vector<DialogItemTemplate>& items, int countId, int prizeId, int moneyId,
                   const char* prize, short y) {
-    items.push_back(CentredText(countId, "一等奖注数", 156, y, 69, 9, kHidden));
+    // The row reads as one line, named after its level: the rows come in
+    // level order, one count label each.
+    const auto level = static_cast<unsigned>(
+        std::count_if(items.begin(), items.end(),
+                      [](const DialogItemTemplate& i) { return i.text == "一等奖注数"; }));
+    items.push_back(
+        Named(CentredText(countId, "一等奖注数", 156, y, 69, 9, kHidden), IDS_NAME_ROW_1 + level));
     items.push_back(CentredText(prizeId, prize, 233, y, 69, 9, kHidden));
     items.push_back(CentredText(moneyId, "奖金", 343, y, 69, 9, kHidden));
 }
@@ -98,11 +111,14 @@ DialogTemplate Dialog(DWORD style, DWORD exStyle, short cx, short cy, const char
 }
 
 // A calculator page: a child dialog without caption that its parent moves
-// and shows.
-DialogTemplate Page(short cx, short cy, bool border, DWORD exStyle, int charset,
+// and shows, named like its tab.
+DialogTemplate Page(unsigned nameId, short cx, short cy, bool border, DWORD exStyle, int charset,
                     std::vector<DialogItemTemplate> items) {
-    return Dialog(DS_SETFONT | DS_CONTROL | WS_CHILD | (border ? WS_BORDER : 0),
-                  WS_EX_CONTROLPARENT | exStyle, cx, cy, "", 10, 400, charset, std::move(items));
+    DialogTemplate page =
+        Dialog(DS_SETFONT | DS_CONTROL | WS_CHILD | (border ? WS_BORDER : 0),
+               WS_EX_CONTROLPARENT | exStyle, cx, cy, "", 10, 400, charset, std::move(items));
+    page.nameId = nameId;
+    return page;
 }
 
 DialogTemplate AboutBox() {
@@ -125,23 +141,23 @@ DialogTemplate MainWindow() {
         WS_EX_APPWINDOW | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE, 455, 300, "Kelvora", 10, 0,
         kDefaultCharset,
         {
-            PushButton(IDC_TAB_SSQ_FUSHI, 72, 89, 80, 22),
-            PushButton(IDC_TAB_SSQ_DANTUO, 153, 90, 80, 22),
-            PushButton(IDC_TAB_QLC_FUSHI, 237, 90, 80, 22),
-            PushButton(IDC_TAB_QLC_DANTUO, 319, 90, 80, 22),
+            Named(PushButton(IDC_TAB_SSQ_FUSHI, 72, 89, 80, 22), IDS_NAME_SSQ_FUSHI),
+            Named(PushButton(IDC_TAB_SSQ_DANTUO, 153, 90, 80, 22), IDS_NAME_SSQ_DANTUO),
+            Named(PushButton(IDC_TAB_QLC_FUSHI, 237, 90, 80, 22), IDS_NAME_QLC_FUSHI),
+            Named(PushButton(IDC_TAB_QLC_DANTUO, 319, 90, 80, 22), IDS_NAME_QLC_DANTUO),
             LeftText(IDC_SITE_LINK, std::string(SiteBaseUrl()), 76, 157, 166, 13, kHidden),
-            PushButton(IDC_LOGO, 74, 191, 136, 42),
+            Named(PushButton(IDC_LOGO, 74, 191, 136, 42), IDS_NAME_LOGO),
         });
 }
 
 DialogTemplate SsqFuShiPage() {
     std::vector<DialogItemTemplate> items = {
-        DropDownList(IDC_SSQFS_RED_BOUGHT, 102, 19, 26, 100),
-        DropDownList(IDC_SSQFS_RED_HIT, 190, 19, 26, 100),
-        DropDownList(IDC_SSQFS_BLUE_BOUGHT, 299, 18, 26, 100),
-        DropDownList(IDC_SSQFS_BLUE_HIT, 387, 18, 26, 100),
-        PushButton(IDC_SSQFS_CALCULATE, 177, 37, 83, 17),
-        LeftText(IDC_SSQFS_SUMMARY, "中奖情况", 73, 41, 103, 9, kShown),
+        Named(DropDownList(IDC_SSQFS_RED_BOUGHT, 102, 19, 26, 100), IDS_NAME_RED_BOUGHT),
+        Named(DropDownList(IDC_SSQFS_RED_HIT, 190, 19, 26, 100), IDS_NAME_RED_HIT),
+        Named(DropDownList(IDC_SSQFS_BLUE_BOUGHT, 299, 18, 26, 100), IDS_NAME_BLUE_BOUGHT),
+        Named(DropDownList(IDC_SSQFS_BLUE_HIT, 387, 18, 26, 100), IDS_NAME_BLUE_HIT),
+        Named(PushButton(IDC_SSQFS_CALCULATE, 177, 37, 83, 17), IDS_NAME_CALCULATE),
+        Named(LeftText(IDC_SSQFS_SUMMARY, "中奖情况", 73, 41, 103, 9, kShown), IDS_NAME_SUMMARY),
     };
     AddResultRow(items, IDC_SSQFS_L1_COUNT, IDC_SSQFS_L1_PRIZE, IDC_SSQFS_L1_MONEY, "￥7574662元",
                  93);
@@ -152,23 +168,24 @@ DialogTemplate SsqFuShiPage() {
     AddResultRow(items, IDC_SSQFS_L4_COUNT, IDC_SSQFS_L4_PRIZE, IDC_SSQFS_L4_MONEY, "￥200元", 144);
     AddResultRow(items, IDC_SSQFS_L5_COUNT, IDC_SSQFS_L5_PRIZE, IDC_SSQFS_L5_MONEY, "￥10元", 169);
     AddResultRow(items, IDC_SSQFS_L6_COUNT, IDC_SSQFS_L6_PRIZE, IDC_SSQFS_L6_MONEY, "￥5元", 200);
-    items.push_back(LeftText(IDC_SSQFS_TOTAL, "静态", 323, 227, 69, 9, kHidden));
+    items.push_back(
+        Named(LeftText(IDC_SSQFS_TOTAL, "静态", 323, 227, 69, 9, kHidden), IDS_NAME_TOTAL));
     // This page alone carries the tool-window and context-help extended
     // styles; neither changes a child window without caption.
-    return Page(449, 294, true, WS_EX_TOOLWINDOW | WS_EX_CONTEXTHELP, kDefaultCharset,
-                std::move(items));
+    return Page(IDS_NAME_SSQ_FUSHI, 449, 294, true, WS_EX_TOOLWINDOW | WS_EX_CONTEXTHELP,
+                kDefaultCharset, std::move(items));
 }
 
 DialogTemplate SsqDanTuoPage() {
     std::vector<DialogItemTemplate> items = {
-        PushButton(IDC_SSQDT_CALCULATE, 326, 37, 83, 17),
-        DropDownList(IDC_SSQDT_BANKER_BOUGHT, 102, 19, 26, 100),
-        DropDownList(IDC_SSQDT_BANKER_HIT, 203, 19, 26, 100),
-        DropDownList(IDC_SSQDT_DRAG_BOUGHT, 313, 18, 26, 100),
-        DropDownList(IDC_SSQDT_DRAG_HIT, 415, 18, 26, 100),
-        DropDownList(IDC_SSQDT_BLUE_BOUGHT, 87, 39, 26, 100),
-        DropDownList(IDC_SSQDT_BLUE_HIT, 170, 39, 26, 100),
-        LeftText(IDC_SSQDT_SUMMARY, "中奖情况", 240, 41, 86, 9, kShown),
+        Named(PushButton(IDC_SSQDT_CALCULATE, 326, 37, 83, 17), IDS_NAME_CALCULATE),
+        Named(DropDownList(IDC_SSQDT_BANKER_BOUGHT, 102, 19, 26, 100), IDS_NAME_RED_BANKER_BOUGHT),
+        Named(DropDownList(IDC_SSQDT_BANKER_HIT, 203, 19, 26, 100), IDS_NAME_RED_BANKER_HIT),
+        Named(DropDownList(IDC_SSQDT_DRAG_BOUGHT, 313, 18, 26, 100), IDS_NAME_RED_DRAG_BOUGHT),
+        Named(DropDownList(IDC_SSQDT_DRAG_HIT, 415, 18, 26, 100), IDS_NAME_RED_DRAG_HIT),
+        Named(DropDownList(IDC_SSQDT_BLUE_BOUGHT, 87, 39, 26, 100), IDS_NAME_BLUE_BOUGHT),
+        Named(DropDownList(IDC_SSQDT_BLUE_HIT, 170, 39, 26, 100), IDS_NAME_BLUE_HIT),
+        Named(LeftText(IDC_SSQDT_SUMMARY, "中奖情况", 240, 41, 86, 9, kShown), IDS_NAME_SUMMARY),
     };
     AddResultRow(items, IDC_SSQDT_L1_COUNT, IDC_SSQDT_L1_PRIZE, IDC_SSQDT_L1_MONEY, "￥7574662元",
                  93);
@@ -179,17 +196,18 @@ DialogTemplate SsqDanTuoPage() {
     AddResultRow(items, IDC_SSQDT_L4_COUNT, IDC_SSQDT_L4_PRIZE, IDC_SSQDT_L4_MONEY, "￥200元", 144);
     AddResultRow(items, IDC_SSQDT_L5_COUNT, IDC_SSQDT_L5_PRIZE, IDC_SSQDT_L5_MONEY, "￥10元", 169);
     AddResultRow(items, IDC_SSQDT_L6_COUNT, IDC_SSQDT_L6_PRIZE, IDC_SSQDT_L6_MONEY, "￥5元", 200);
-    items.push_back(LeftText(IDC_SSQDT_TOTAL, "静态", 323, 227, 69, 9, kHidden));
-    return Page(467, 292, true, 0, kDefaultCharset, std::move(items));
+    items.push_back(
+        Named(LeftText(IDC_SSQDT_TOTAL, "静态", 323, 227, 69, 9, kHidden), IDS_NAME_TOTAL));
+    return Page(IDS_NAME_SSQ_DANTUO, 467, 292, true, 0, kDefaultCharset, std::move(items));
 }
 
 DialogTemplate QlcFuShiPage() {
     std::vector<DialogItemTemplate> items = {
-        PushButton(IDC_QLCFS_CALCULATE, 177, 37, 83, 17),
-        DropDownList(IDC_QLCFS_BOUGHT, 70, 19, 26, 100),
-        DropDownList(IDC_QLCFS_BASIC_HIT, 186, 19, 26, 100),
-        DropDownList(IDC_QLCFS_SPECIAL_HIT, 306, 19, 26, 100),
-        LeftText(IDC_QLCFS_SUMMARY, "中奖情况", 73, 41, 97, 9, kShown),
+        Named(PushButton(IDC_QLCFS_CALCULATE, 177, 37, 83, 17), IDS_NAME_CALCULATE),
+        Named(DropDownList(IDC_QLCFS_BOUGHT, 70, 19, 26, 100), IDS_NAME_BOUGHT),
+        Named(DropDownList(IDC_QLCFS_BASIC_HIT, 186, 19, 26, 100), IDS_NAME_BASIC_HIT),
+        Named(DropDownList(IDC_QLCFS_SPECIAL_HIT, 306, 19, 26, 100), IDS_NAME_SPECIAL_HIT),
+        Named(LeftText(IDC_QLCFS_SUMMARY, "中奖情况", 73, 41, 97, 9, kShown), IDS_NAME_SUMMARY),
     };
     AddResultRow(items, IDC_QLCFS_L1_COUNT, IDC_QLCFS_L1_PRIZE, IDC_QLCFS_L1_MONEY, "￥1415896元",
                  93);
@@ -201,19 +219,20 @@ DialogTemplate QlcFuShiPage() {
     AddResultRow(items, IDC_QLCFS_L5_COUNT, IDC_QLCFS_L5_PRIZE, IDC_QLCFS_L5_MONEY, "￥50元", 170);
     AddResultRow(items, IDC_QLCFS_L6_COUNT, IDC_QLCFS_L6_PRIZE, IDC_QLCFS_L6_MONEY, "￥10元", 189);
     AddResultRow(items, IDC_QLCFS_L7_COUNT, IDC_QLCFS_L7_PRIZE, IDC_QLCFS_L7_MONEY, "￥5元", 206);
-    items.push_back(LeftText(IDC_QLCFS_TOTAL, "静态", 323, 227, 69, 9, kHidden));
-    return Page(464, 279, false, 0, kChineseCharset, std::move(items));
+    items.push_back(
+        Named(LeftText(IDC_QLCFS_TOTAL, "静态", 323, 227, 69, 9, kHidden), IDS_NAME_TOTAL));
+    return Page(IDS_NAME_QLC_FUSHI, 464, 279, false, 0, kChineseCharset, std::move(items));
 }
 
 DialogTemplate QlcDanTuoPage() {
     std::vector<DialogItemTemplate> items = {
-        PushButton(IDC_QLCDT_CALCULATE, 274, 37, 83, 17),
-        DropDownList(IDC_QLCDT_BANKER_BOUGHT, 86, 19, 26, 100),
-        DropDownList(IDC_QLCDT_BANKER_HIT, 174, 19, 26, 100),
-        DropDownList(IDC_QLCDT_DRAG_BOUGHT, 297, 18, 26, 100),
-        DropDownList(IDC_QLCDT_DRAG_HIT, 385, 18, 26, 100),
-        DropDownList(IDC_QLCDT_SPECIAL_HIT, 86, 39, 26, 100),
-        LeftText(IDC_QLCDT_SUMMARY, "中奖情况", 162, 41, 97, 9, kShown),
+        Named(PushButton(IDC_QLCDT_CALCULATE, 274, 37, 83, 17), IDS_NAME_CALCULATE),
+        Named(DropDownList(IDC_QLCDT_BANKER_BOUGHT, 86, 19, 26, 100), IDS_NAME_BANKER_BOUGHT),
+        Named(DropDownList(IDC_QLCDT_BANKER_HIT, 174, 19, 26, 100), IDS_NAME_BANKER_HIT),
+        Named(DropDownList(IDC_QLCDT_DRAG_BOUGHT, 297, 18, 26, 100), IDS_NAME_DRAG_BOUGHT),
+        Named(DropDownList(IDC_QLCDT_DRAG_HIT, 385, 18, 26, 100), IDS_NAME_BASIC_HIT),
+        Named(DropDownList(IDC_QLCDT_SPECIAL_HIT, 86, 39, 26, 100), IDS_NAME_SPECIAL_HIT),
+        Named(LeftText(IDC_QLCDT_SUMMARY, "中奖情况", 162, 41, 97, 9, kShown), IDS_NAME_SUMMARY),
     };
     AddResultRow(items, IDC_QLCDT_L1_COUNT, IDC_QLCDT_L1_PRIZE, IDC_QLCDT_L1_MONEY, "￥1415896元",
                  93);
@@ -225,8 +244,9 @@ DialogTemplate QlcDanTuoPage() {
     AddResultRow(items, IDC_QLCDT_L5_COUNT, IDC_QLCDT_L5_PRIZE, IDC_QLCDT_L5_MONEY, "￥50元", 170);
     AddResultRow(items, IDC_QLCDT_L6_COUNT, IDC_QLCDT_L6_PRIZE, IDC_QLCDT_L6_MONEY, "￥10元", 189);
     AddResultRow(items, IDC_QLCDT_L7_COUNT, IDC_QLCDT_L7_PRIZE, IDC_QLCDT_L7_MONEY, "￥5元", 206);
-    items.push_back(LeftText(IDC_QLCDT_TOTAL, "静态", 323, 227, 69, 9, kHidden));
-    return Page(448, 268, false, 0, kChineseCharset, std::move(items));
+    items.push_back(
+        Named(LeftText(IDC_QLCDT_TOTAL, "静态", 323, 227, 69, 9, kHidden), IDS_NAME_TOTAL));
+    return Page(IDS_NAME_QLC_DANTUO, 448, 268, false, 0, kChineseCharset, std::move(items));
 }
 
 }  // namespace

@@ -14,6 +14,34 @@ constexpr int IDD_QLC_DANTUO = 136;
 // Strings.
 constexpr int IDS_ABOUTBOX = 101;
 
+// Strings that name controls for assistive technology where the label the
+// user sees is part of a picture.
+constexpr int IDS_NAME_SSQ_FUSHI = 201;  // a tab and its page
+constexpr int IDS_NAME_SSQ_DANTUO = 202;
+constexpr int IDS_NAME_QLC_FUSHI = 203;
+constexpr int IDS_NAME_QLC_DANTUO = 204;
+constexpr int IDS_NAME_LOGO = 205;
+constexpr int IDS_NAME_CALCULATE = 206;
+constexpr int IDS_NAME_SUMMARY = 207;
+constexpr int IDS_NAME_TOTAL = 208;
+constexpr int IDS_NAME_RED_BOUGHT = 210;
+constexpr int IDS_NAME_RED_HIT = 211;
+constexpr int IDS_NAME_BLUE_BOUGHT = 212;
+constexpr int IDS_NAME_BLUE_HIT = 213;
+constexpr int IDS_NAME_RED_BANKER_BOUGHT = 214;
+constexpr int IDS_NAME_RED_BANKER_HIT = 215;
+constexpr int IDS_NAME_RED_DRAG_BOUGHT = 216;
+constexpr int IDS_NAME_RED_DRAG_HIT = 217;
+constexpr int IDS_NAME_BOUGHT = 218;
+constexpr int IDS_NAME_BASIC_HIT = 219;
+constexpr int IDS_NAME_SPECIAL_HIT = 220;
+constexpr int IDS_NAME_BANKER_BOUGHT = 221;
+constexpr int IDS_NAME_BANKER_HIT = 222;
+constexpr int IDS_NAME_DRAG_BOUGHT = 223;
+// A result row, read as one line: the level, then the texts of its count,
+// prize per ticket and money labels. Level n is IDS_NAME_ROW_1 + n - 1.
+constexpr int IDS_NAME_ROW_1 = 231;
+
 // Icon group.
 constexpr int IDR_MAINFRAME = 128;
 

@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin
-               appstream lintian man-db)
+               appstream lintian man-db python3-pyatspi at-spi2-core dbus-x11)
 fi
 
 missing=()

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/accessible.h"
 #include "platform/win/types.h"
 
 namespace kv::draw {
@@ -84,6 +85,8 @@ struct TopLevelParams {
     // What the window shows until its first frame is presented, so that no
     // black flashes up before it.
     COLORREF ground = RGB(255, 255, 255);
+    // The layer's window it shows: its node in the accessible tree.
+    HWND window = nullptr;
 };
 
 // One native top-level window. Destroying the object destroys the window.
@@ -186,6 +189,15 @@ public:
     virtual void DispatchPending() = 0;
 
     virtual void Beep() = 0;
+
+    // Where an assistive technology finds the windows' nodes; null before
+    // windowing starts. Backends without assistive technology ignore it.
+    virtual void SetAccessibleTree(AccessibleTree*) {}
+    // True once an assistive technology has asked for a node: until then
+    // windowing tells nothing.
+    virtual bool AccessibleInUse() { return false; }
+    // Something assistive technology follows happened to a node.
+    virtual void NotifyAccessible(const AccessibleId&, AccessibleEvent) {}
 };
 
 // The host the layer runs on; set once at start.

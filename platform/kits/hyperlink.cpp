@@ -3,6 +3,7 @@
 #include "platform/draw/afx_gdi.h"
 #include "platform/draw/gdi.h"
 #include "platform/kits/kit_desktop.h"
+#include "platform/wnd/accessible.h"
 #include "platform/wnd/framework/afx_app.h"
 #include "platform/wnd/framework/afx_window_dcs.h"
 #include "platform/wnd/user.h"
@@ -32,6 +33,7 @@ void CHyperLink::PreSubclassWindow() {
     CStatic::PreSubclassWindow();
     // A plain static lets clicks fall through to its parent.
     ModifyStyle(0, SS_NOTIFY);
+    kv::wnd::SetAccessibleRole(m_hWnd, kv::host::AccessibleRole::Link);
 
     CString text;
     GetWindowText(text);

@@ -15,13 +15,18 @@ namespace kv::res {
 
 // One control of a dialog template. Positions and sizes are dialog units.
 struct DialogItemTemplate {
-    int id = -1;             // control id; -1 for controls without one
-    std::string className;   // "Button", "Static", "ComboBox", or a registered class
-    std::string text;        // UTF-8 window text
-    int iconId = 0;          // for SS_ICON statics: the icon resource shown
+    int id = -1;            // control id; -1 for controls without one
+    std::string className;  // "Button", "Static", "ComboBox", or a registered class
+    std::string text;       // UTF-8 window text
+    int iconId = 0;         // for SS_ICON statics: the icon resource shown
     DWORD style = 0;
     DWORD exStyle = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
+    // A string of the table that names the control for assistive technology
+    // where its label is part of a picture; 0 for none. "{k}" in it stands
+    // for the text of the k-th control after this one in template order,
+    // which is then read as part of this control's name.
+    unsigned nameId = 0;
 };
 
 // An extended dialog template. Positions and sizes are dialog units, which
@@ -30,12 +35,15 @@ struct DialogTemplate {
     DWORD style = 0;
     DWORD exStyle = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
-    std::string caption;     // UTF-8
-    std::string fontFace;    // e.g. "宋体"
+    std::string caption;   // UTF-8
+    std::string fontFace;  // e.g. "宋体"
     int pointSize = 0;
     int weight = 0;
     int italic = 0;
     int charset = 0;
+    // A string of the table that names a dialog without caption (a page) for
+    // assistive technology; a button with the same name is the page's tab.
+    unsigned nameId = 0;
     std::vector<DialogItemTemplate> items;
 };
 

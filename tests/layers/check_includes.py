@@ -19,6 +19,7 @@ PARTS = [
     ("platform/res/", "platform/res"),
     ("platform/draw/", "platform/draw"),
     ("platform/host/host.h", "platform/host"),
+    ("platform/host/accessible.h", "platform/host"),
     ("platform/host/headless/", "platform/host/headless"),
     ("platform/host/gtk/", "platform/host/gtk"),
     ("platform/wnd/appmain/", "platform/wnd/appmain"),

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "platform/draw/surface.h"
 #include "platform/host/headless/headless_host.h"
@@ -134,6 +135,14 @@ public:
         }
     }
     void Beep() override { ++beeps; }
+    void SetAccessibleTree(kv::host::AccessibleTree* t) override { tree = t; }
+    bool AccessibleInUse() override { return recordAccessible; }
+    void NotifyAccessible(const kv::host::AccessibleId& node,
+                          kv::host::AccessibleEvent event) override {
+        if (recordAccessible) {
+            accessibleEvents.push_back({node, event});
+        }
+    }
 
     static LOGFONT TheDesktopFont() {
         LOGFONT lf;
@@ -238,6 +247,9 @@ public:
     WPARAM buttons = 0;
     DWORD clock = 1000;
     int beeps = 0;
+    kv::host::AccessibleTree* tree = nullptr;
+    bool recordAccessible = false;
+    std::vector<AccessibleNote> accessibleEvents;
     int insideStep = 0;
     bool fontAvailable = true;
 };
@@ -384,6 +396,8 @@ void ResetInput() {
     h.grab = nullptr;
     h.under = nullptr;
     h.beeps = 0;
+    h.recordAccessible = false;
+    h.accessibleEvents.clear();
     h.fontAvailable = true;
 }
 
@@ -529,6 +543,18 @@ void SetDesktopFontAvailable(bool available) {
 
 LOGFONT DesktopFont() {
     return HeadlessHost::TheDesktopFont();
+}
+
+kv::host::AccessibleTree* AccessibleTree() {
+    return TheHost().tree;
+}
+
+void RecordAccessibleEvents() {
+    TheHost().recordAccessible = true;
+}
+
+std::vector<AccessibleNote> TakeAccessibleEvents() {
+    return std::exchange(TheHost().accessibleEvents, {});
 }
 
 }  // namespace kv::host::headless

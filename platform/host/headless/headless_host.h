@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 
@@ -85,6 +86,18 @@ size_t PendingSteps();
 // Whether the pointer is grabbed, the number of beeps, and the desktop font
 // (which a test can make unreadable).
 bool PointerGrabbed();
+
+// Assistive technology: the tree windowing gave the host, and the events it
+// told, recorded from the call on until the next ResetInput.
+kv::host::AccessibleTree* AccessibleTree();
+struct AccessibleNote {
+    kv::host::AccessibleId node;
+    kv::host::AccessibleEvent event;
+    bool operator==(const AccessibleNote&) const = default;
+};
+void RecordAccessibleEvents();
+std::vector<AccessibleNote> TakeAccessibleEvents();
+
 int BeepCount();
 void SetDesktopFontAvailable(bool available);
 LOGFONT DesktopFont();

@@ -10,6 +10,7 @@
 #include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/per_window.h"
 #include "platform/wnd/controls/tool_tip_delays.h"
+#include "platform/wnd/controls/tool_tip_tools.h"
 
 namespace kv::wnd::controls {
 namespace {
@@ -436,6 +437,17 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+std::vector<ToolView> ToolsOf(HWND tooltip) {
+    std::vector<ToolView> views;
+    if (std::shared_ptr<ToolTip> tt = g_tips.Find(tooltip)) {
+        for (const Tool& tool : tt->tools) {
+            const bool whole = (tool.flags & TTF_IDISHWND) != 0;
+            views.push_back({tool.key.window, tool.key.id, whole, tool.rect, tool.text});
+        }
+    }
+    return views;
 }
 
 }  // namespace kv::wnd::controls

@@ -419,8 +419,10 @@ bool RouteNextInput() {
     s.rawInput.pop_front();
     if (raw.kind == RawInput::Kind::Pointer) {
         RoutePointer(raw);
-    } else {
+    } else if (raw.kind == RawInput::Kind::Key) {
         RouteKey(raw);
+    } else if (raw.action) {
+        raw.action();
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/utf8.h"
+#include "platform/wnd/access/access_events.h"
 #include "platform/wnd/core/state.h"
 #include "platform/wnd/pump.h"
 
@@ -44,6 +45,7 @@ LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     g_deliveries.push_back(fromQueue);
     LRESULT r = w->proc(w->hwnd, msg, wParam, lParam);
     g_deliveries.pop_back();
+    access::AfterMessage(w, msg, wParam, lParam);
     return r;
 }
 

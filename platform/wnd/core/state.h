@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,10 +18,13 @@ struct QueuedMessage {
 };
 
 struct RawInput {
-    enum class Kind { Pointer, Key } kind = Kind::Pointer;
+    // Action: what an assistive technology asked for, run in its turn
+    // among the user's input.
+    enum class Kind { Pointer, Key, Action } kind = Kind::Pointer;
     kv::host::TopLevel* window = nullptr;
     kv::host::PointerEvent pointer;
     kv::host::KeyEvent key;
+    std::function<void()> action;
 };
 
 struct State {

@@ -1,6 +1,7 @@
 // Each top-level window's native window and backing surface, and the sink
 // through which the host's events come back.
 #include "platform/draw/gdi.h"
+#include "platform/wnd/accessible.h"
 #include "platform/wnd/core/state.h"
 
 namespace kv::wnd {
@@ -74,6 +75,7 @@ Sink& TheSink() {
 void InstallEventSink() {
     if (kv::host::Host* h = Host()) {
         h->SetEventSink(&TheSink());
+        h->SetAccessibleTree(&AccessibleWindows());
     }
 }
 
@@ -92,6 +94,7 @@ void CreateNative(Window* w) {
     params.bounds = w->rect;
     params.functions = DesktopFunctions(w);
     params.ground = GetSysColor(COLOR_BTNFACE);
+    params.window = w->hwnd;
     if (w->owner && w->owner->top) {
         params.owner = w->owner->top->native.get();
     }

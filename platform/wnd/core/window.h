@@ -73,6 +73,10 @@ struct Window {
     HICON iconBig = nullptr;
     HICON iconSmall = nullptr;
     HMENU sysMenu = nullptr;
+    // Assistive technology: the string that names the window (from its
+    // template) and the role a control kit declares; 0 / -1 for none.
+    unsigned nameId = 0;
+    int accessibleRole = -1;
     std::unique_ptr<TopLevelData> top;
 };
 

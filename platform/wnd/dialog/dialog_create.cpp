@@ -108,6 +108,7 @@ HWND CreateDialogFromTemplate(const kv::res::DialogTemplate& tmpl, HWND parent, 
         }
         return nullptr;
     }
+    FromHandle(dlg)->nameId = tmpl.nameId;
     DialogData* d = AttachDialogData(dlg);
     d->font = font;
     d->baseX = units.baseX;
@@ -135,6 +136,7 @@ HWND CreateDialogFromTemplate(const kv::res::DialogTemplate& tmpl, HWND parent, 
             DestroyWindow(dlg);
             return nullptr;
         }
+        FromHandle(ctl)->nameId = item.nameId;
         if (font) {
             SendMessage(ctl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }

@@ -1,0 +1,138 @@
+#include "platform/wnd/access/access_events.h"
+
+#include "platform/wnd/access/window_names.h"
+#include "platform/wnd/access/window_tree.h"
+#include "platform/wnd/core/state.h"
+
+namespace kv::wnd::access {
+
+namespace {
+
+using kv::host::AccessibleEvent;
+using Part = AccessibleId::Part;
+
+void Tell(kv::host::Host* host, const AccessibleId& node, AccessibleEvent event) {
+    host->NotifyAccessible(node, event);
+}
+
+AccessibleId NodeOf(const Window* w) {
+    return {w->hwnd, Part::Window, -1};
+}
+
+void TellParent(kv::host::Host* host, Window* w) {
+    if (std::optional<AccessibleId> parent = ParentNodeOf(w)) {
+        Tell(host, *parent, AccessibleEvent::ChildrenChanged);
+    }
+}
+
+// A page shown or hidden changes which of its tabs is chosen.
+void TellTabsOf(kv::host::Host* host, Window* page) {
+    Window* tab = TabOfPage(page);
+    if (!tab) {
+        return;
+    }
+    Tell(host, NodeOf(tab), AccessibleEvent::StateChanged);
+    Tell(host, {FirstTabOf(tab)->hwnd, Part::TabList, -1}, AccessibleEvent::SelectionChanged);
+}
+
+void TellTextChanged(kv::host::Host* host, Window* w) {
+    Tell(host, NodeOf(w), AccessibleEvent::NameChanged);
+    Tell(host, NodeOf(w), AccessibleEvent::TextChanged);
+    for (Window* reader : SiblingsReading(w)) {
+        Tell(host, NodeOf(reader), AccessibleEvent::NameChanged);
+    }
+    // A label names the control after it.
+    if (w->parent) {
+        const auto& list = w->parent->children;
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            if (list[i] == w) {
+                Tell(host, NodeOf(list[i + 1]), AccessibleEvent::NameChanged);
+            }
+        }
+    }
+}
+
+void TellChoice(kv::host::Host* host, HWND combo) {
+    Tell(host, {combo, Part::Window, -1}, AccessibleEvent::SelectionChanged);
+    Tell(host, {combo, Part::DropList, -1}, AccessibleEvent::SelectionChanged);
+}
+
+}  // namespace
+
+void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    kv::host::Host* host = Host();
+    if (!host || !host->AccessibleInUse()) {
+        return;
+    }
+    switch (msg) {
+        case WM_SETTEXT:
+            if (w->alive) {
+                TellTextChanged(host, w);
+            }
+            break;
+        case WM_SETFOCUS:
+            if (w->alive && S().focus == w->hwnd) {
+                Tell(host, NodeOf(w), AccessibleEvent::Focus);
+            }
+            break;
+        case WM_KILLFOCUS:
+        case WM_ENABLE:
+        case WM_ACTIVATE:
+        case BM_SETCHECK:
+        case BM_SETSTATE:
+        case BM_SETSTYLE:
+            if (w->alive) {
+                Tell(host, NodeOf(w), AccessibleEvent::StateChanged);
+            }
+            break;
+        case WM_WINDOWPOSCHANGED: {
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (w->alive && pos && (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+                Tell(host, NodeOf(w), AccessibleEvent::StateChanged);
+                TellParent(host, w);
+                TellTabsOf(host, w);
+            }
+            break;
+        }
+        case WM_CREATE:
+            if (w->alive && w->parent && (w->style & WS_VISIBLE)) {
+                TellParent(host, w);
+            }
+            break;
+        case WM_NCDESTROY:
+            Tell(host, NodeOf(w), AccessibleEvent::Destroyed);
+            if (w->parent && (w->style & WS_VISIBLE)) {
+                TellParent(host, w);
+            }
+            break;
+        case CB_SETCURSEL:
+            TellChoice(host, w->hwnd);
+            break;
+        case CB_ADDSTRING:
+        case CB_INSERTSTRING:
+        case CB_DELETESTRING:
+        case CB_RESETCONTENT:
+            Tell(host, {w->hwnd, Part::DropList, -1}, AccessibleEvent::ChildrenChanged);
+            break;
+        case WM_COMMAND: {
+            HWND from = reinterpret_cast<HWND>(lParam);
+            Window* control = FromHandle(from);
+            const WORD code = HIWORD(static_cast<DWORD>(wParam));
+            if (!control || control->parent != w) {
+                break;
+            }
+            if (code == CBN_SELCHANGE) {
+                TellChoice(host, from);
+            } else if (code == CBN_DROPDOWN || code == CBN_CLOSEUP) {
+                Tell(host, {from, Part::Window, -1}, AccessibleEvent::StateChanged);
+                Tell(host, {from, Part::DropList, -1}, AccessibleEvent::StateChanged);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    (void)wParam;
+}
+
+}  // namespace kv::wnd::access
