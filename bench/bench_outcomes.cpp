@@ -11,6 +11,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "cli/calculator.h"
+#include "engine/bet_answer.h"
 #include "engine/bet_odds.h"
 
 namespace {
@@ -49,7 +50,7 @@ const std::vector<Form>& Forms() {
 
 void CountOneDraw(benchmark::State& state, const Form* form) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PayBet(form->bet, kRules));
+        benchmark::DoNotOptimize(AnswerBet(form->bet, {kRules}));
     }
 }
 

@@ -7,16 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "cli/batch_line.h"
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
 #include "cli/calculator.h"
-#include "cli/csv_text.h"
+#include "cli/csv_writer.h"
 #include "cli/failure_text.h"
+#include "cli/json_writer.h"
 #include "cli/line_words.h"
-#include "cli/odds_text.h"
-#include "cli/paid_text.h"
-#include "cli/result_text.h"
+#include "cli/text_writer.h"
 #include "cli/translation.h"
 
 namespace kv::calc {
@@ -71,6 +69,42 @@ private:
     int errorNumber_ = 0;
 };
 
+// A line's answer, or why it is no bet, in the batch's format.
+void AppendAnswer(std::string& out, BatchFormat format, long lineNumber, std::string_view input,
+                  const BetOutcome& outcome) {
+    switch (format) {
+        case BatchFormat::Plain:
+            AppendText(out, outcome, TextLayout::Line);
+            out += '\n';
+            break;
+        case BatchFormat::Json:
+            AppendJson(out, outcome);
+            out += '\n';
+            break;
+        case BatchFormat::Csv:
+            AppendCsvResult(out, lineNumber, input, outcome);
+            break;
+    }
+}
+
+void AppendNotABet(std::string& out, BatchFormat format, long lineNumber, std::string_view input,
+                   std::string_view message) {
+    switch (format) {
+        case BatchFormat::Plain:
+            out += "error: ";
+            out += message;
+            out += '\n';
+            break;
+        case BatchFormat::Json:
+            AppendJsonError(out, message);
+            out += '\n';
+            break;
+        case BatchFormat::Csv:
+            AppendCsvError(out, lineNumber, input, message);
+            break;
+    }
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -104,52 +138,13 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
                                  : words.words().empty()
                                      ? ParsedBet{std::nullopt, Tr("empty line: expected a bet")}
                                      : ParseBetCommand(words.words(), false);
-        std::string& answer = output.text();
         if (!parsed.command) {
             sawNotBet = true;
-            switch (options.format) {
-                case BatchFormat::Plain:
-                    answer += "error: ";
-                    answer += parsed.error;
-                    answer += '\n';
-                    break;
-                case BatchFormat::Json:
-                    answer += JsonError(parsed.error);
-                    answer += '\n';
-                    break;
-                case BatchFormat::Csv:
-                    AppendCsvError(answer, lineNumber, text, parsed.error);
-                    break;
-            }
+            AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
         } else {
-            const BetCommand& command = *parsed.command;
-            // A bet without options needs no payout for its line: most batches are such bets.
-            const bool countsOnly = command.options.IsPlain() && options.format != BatchFormat::Csv;
-            const BetOutcome outcome = countsOnly ? EvaluateCounts(command.bet) : Evaluate(command);
-            std::optional<engine::BetOdds> odds;
-            if (command.options.outcomes) {
-                odds = engine::OddsOf(command.bet, command.options.rules, command.options.afterTax);
-            } else {
-                sawRejected = sawRejected || !outcome.breakdown;
-            }
-            const engine::BetOdds* const oddsShown = odds ? &*odds : nullptr;
-            switch (options.format) {
-                case BatchFormat::Plain:
-                    AppendBatchLine(answer, outcome, oddsShown);
-                    answer += '\n';
-                    break;
-                case BatchFormat::Json:
-                    if (countsOnly) {
-                        AppendJsonResult(answer, outcome);
-                    } else {
-                        answer += odds ? OddsJson(outcome, *odds) : PaidJson(outcome);
-                    }
-                    answer += '\n';
-                    break;
-                case BatchFormat::Csv:
-                    AppendCsvResult(answer, lineNumber, text, outcome, oddsShown);
-                    break;
-            }
+            const BetOutcome outcome = Evaluate(*parsed.command);
+            sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);
+            AppendAnswer(output.text(), options.format, lineNumber, text, outcome);
         }
         if (!output.EndLine()) {
             return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());

@@ -10,9 +10,8 @@
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
 #include "cli/failure_text.h"
-#include "cli/odds_text.h"
-#include "cli/paid_text.h"
-#include "cli/result_text.h"
+#include "cli/json_writer.h"
+#include "cli/text_writer.h"
 #include "cli/translation.h"
 
 namespace kv::calc {
@@ -191,18 +190,19 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     }
     const BetCommand& command = *parsed.command;
     const BetOutcome outcome = Evaluate(command);
-    errno = 0;
-    if (command.options.outcomes) {
-        const engine::BetOdds odds =
-            engine::OddsOf(command.bet, command.options.rules, command.options.afterTax);
-        out << (command.json ? OddsJson(outcome, odds) + "\n" : OddsText(outcome, odds));
+    std::string answer;
+    if (command.json) {
+        AppendJson(answer, outcome);
+        answer += '\n';
     } else {
-        out << (command.json ? PaidJson(outcome) + "\n" : PaidResult(outcome));
+        AppendText(answer, outcome, TextLayout::Table);
     }
+    errno = 0;
+    out << answer;
     if (!out.flush()) {
         return Failure(err, Tr("cannot write the result"));
     }
-    return outcome.breakdown || command.options.outcomes ? kExitResult : kExitRejected;
+    return !outcome.answer.rejection || command.options.outcomes ? kExitResult : kExitRejected;
 }
 
 }  // namespace kv::calc

@@ -1,6 +1,5 @@
 #include "cli/hits_text.h"
 
-#include "cli/money_text.h"
 #include "engine/bet_forms.h"
 
 namespace kv::calc {
@@ -17,27 +16,6 @@ std::string HitsText(const engine::AnyBet& bet) {
         }
     }
     return counts.specialInBanker ? text + "(胆码)" : text;
-}
-
-void AppendHitsJson(std::string& out, const engine::AnyBet& bet) {
-    const engine::BetForm& form = engine::FormOf(bet);
-    const engine::BetCounts counts = form.countsOf(bet);
-    char separator = '{';
-    for (std::size_t i = 0; i < form.counts.size(); ++i) {
-        if (form.counts[i].IsHit()) {
-            out += separator;
-            out += '"';
-            out += form.counts[i].hitKey;
-            out += "\":";
-            AppendInteger(out, counts.values[i]);
-            separator = ',';
-        }
-    }
-    if (form.specialMayBeBanker) {
-        out +=
-            counts.specialInBanker ? ",\"special_in_banker\":true" : ",\"special_in_banker\":false";
-    }
-    out += '}';
 }
 
 }  // namespace kv::calc

@@ -10,8 +10,4 @@ namespace kv::calc {
 // 胆2+拖4+特别1, the last with (胆码) when the special number is a banker.
 std::string HitsText(const engine::AnyBet& bet);
 
-// {"red":k,"blue":b}, {"banker":k,"drag":k,"blue":b}, {"basic":k,"special":s} or
-// {"banker":k,"drag":k,"special":s,"special_in_banker":bool}.
-void AppendHitsJson(std::string& out, const engine::AnyBet& bet);
-
 }  // namespace kv::calc

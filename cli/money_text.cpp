@@ -2,15 +2,13 @@
 
 #include <charconv>
 
-namespace kv::calc {
+#include "engine/format_text.h"
 
-std::string YuanText(std::int64_t yuan) {
-    return "￥" + std::to_string(yuan) + "元";
-}
+namespace kv::calc {
 
 std::string FenText(std::int64_t fen) {
     if (fen % 100 == 0) {
-        return YuanText(fen / 100);
+        return engine::FormatMoney(fen / 100);
     }
     const std::int64_t cents = fen % 100;
     return "￥" + std::to_string(fen / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents) +

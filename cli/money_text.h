@@ -5,8 +5,6 @@
 
 namespace kv::calc {
 
-// "￥N元", as FormatMoney writes it, for 64-bit amounts.
-std::string YuanText(std::int64_t yuan);
 // An amount in fen as yuan: "￥N元" when whole, else "￥N.NN元".
 std::string FenText(std::int64_t fen);
 

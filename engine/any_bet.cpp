@@ -20,18 +20,10 @@ struct Tickets {
 };
 
 struct Count {
-    std::optional<PrizeBreakdown> operator()(const SsqFuShiBet& b) const {
-        return CountSsqFuShi(b);
-    }
-    std::optional<PrizeBreakdown> operator()(const SsqDanTuoBet& b) const {
-        return CountSsqDanTuo(b);
-    }
-    std::optional<PrizeBreakdown> operator()(const QlcFuShiBet& b) const {
-        return CountQlcFuShi(b);
-    }
-    std::optional<PrizeBreakdown> operator()(const QlcDanTuoBet& b) const {
-        return CountQlcDanTuo(b);
-    }
+    LevelTickets operator()(const SsqFuShiBet& b) const { return WinningTicketsSsqFuShi(b); }
+    LevelTickets operator()(const SsqDanTuoBet& b) const { return WinningTicketsSsqDanTuo(b); }
+    LevelTickets operator()(const QlcFuShiBet& b) const { return WinningTicketsQlcFuShi(b); }
+    LevelTickets operator()(const QlcDanTuoBet& b) const { return WinningTicketsQlcDanTuo(b); }
 };
 
 struct Fuyun {
@@ -58,7 +50,7 @@ std::int32_t TicketsOf(const AnyBet& bet) {
     return std::visit(Tickets{}, bet);
 }
 
-std::optional<PrizeBreakdown> CountBet(const AnyBet& bet) {
+LevelTickets WinningTicketsOf(const AnyBet& bet) {
     return std::visit(Count{}, bet);
 }
 

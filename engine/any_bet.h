@@ -23,7 +23,8 @@ Game GameOf(const AnyBet& bet);
 std::span<const PrizeLevel> PrizeTableOf(Game game);
 
 std::int32_t TicketsOf(const AnyBet& bet);
-std::optional<PrizeBreakdown> CountBet(const AnyBet& bet);
+// How many of its tickets win each level; for a bet FindRejection accepts.
+LevelTickets WinningTicketsOf(const AnyBet& bet);
 std::optional<BetRejection> FindRejection(const AnyBet& bet);
 // Tickets that would win SSQ's 福运奖; 0 for QLC.
 std::int32_t FuyunTicketsOf(const AnyBet& bet);

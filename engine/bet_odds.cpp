@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/bet_answer.h"
+
 namespace kv::engine {
 namespace {
 
@@ -102,11 +104,11 @@ BetOdds OddsOf(const AnyBet& bought, const PrizeRules& rules, bool afterTax) {
                                                 : Choose(kQlcNumbers, 7) * (kQlcNumbers - 7);
     std::visit(OutcomeLister(odds.outcomes), bought);
 
-    const std::int64_t cost = SizeBet(bought, rules).cost;
+    const std::int64_t cost = TicketsOf(bought) * TicketPrice * rules.multiple;
     double expected = 0;
     for (OutcomeOdds& outcome : odds.outcomes) {
         // Every listed outcome comes from a real draw, so none is rejected.
-        outcome.payout = PayBet(outcome.hits, rules).value_or(SizeBet(bought, rules));
+        outcome.payout = AnswerBet(outcome.hits, {rules}).payout;
         outcome.taxed = TaxWin(outcome.payout.total);
         const std::int64_t wonFen = afterTax ? outcome.taxed.keptFen : outcome.payout.total * 100;
         if (outcome.payout.total > 0) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "engine/any_bet.h"
-#include "engine/prize_rules.h"
+#include "engine/prize_table.h"
 
 namespace kv::engine {
 
@@ -27,11 +25,5 @@ struct BetPayout {
     std::int64_t total = 0;
     std::vector<std::int32_t> referenceLevels;  // floating levels still at the reference figure
 };
-
-// The size and cost of a bet under the rules, without counting it.
-BetPayout SizeBet(const AnyBet& bet, const PrizeRules& rules);
-
-// No payout when the bet is rejected (see FindRejection).
-std::optional<BetPayout> PayBet(const AnyBet& bet, const PrizeRules& rules);
 
 }  // namespace kv::engine

@@ -1,20 +1,57 @@
 #include "engine/format_text.h"
 
-#include "engine/prize_breakdown.h"
+#include <charconv>
+
+#include "engine/prize_table.h"
 
 namespace kv::engine {
+namespace {
 
-std::string FormatTickets(std::int32_t count) {
-    return std::to_string(count) + "注";
+void AppendNumber(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-std::string FormatMoney(std::int32_t amount) {
-    return "￥" + std::to_string(amount) + "元";
+}  // namespace
+
+void AppendTickets(std::string& out, std::int64_t count) {
+    AppendNumber(out, count);
+    out += "注";
 }
 
-std::string FormatSummary(std::int32_t tickets) {
-    const BetSummary summary = SummariseBet(tickets);
-    return "共" + std::to_string(summary.tickets) + "注," + FormatMoney(summary.cost);
+void AppendMoney(std::string& out, std::int64_t amount) {
+    out += "￥";
+    AppendNumber(out, amount);
+    out += "元";
+}
+
+void AppendSummary(std::string& out, std::int64_t tickets, std::optional<std::int32_t> multiple) {
+    out += "共";
+    AppendTickets(out, tickets);
+    out += ',';
+    if (multiple) {
+        AppendNumber(out, *multiple);
+        out += "倍,";
+    }
+    AppendMoney(out, tickets * TicketPrice * multiple.value_or(1));
+}
+
+std::string FormatTickets(std::int64_t count) {
+    std::string text;
+    AppendTickets(text, count);
+    return text;
+}
+
+std::string FormatMoney(std::int64_t amount) {
+    std::string text;
+    AppendMoney(text, amount);
+    return text;
+}
+
+std::string FormatSummary(std::int64_t tickets, std::optional<std::int32_t> multiple) {
+    std::string text;
+    AppendSummary(text, tickets, multiple);
+    return text;
 }
 
 }  // namespace kv::engine

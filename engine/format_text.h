@@ -1,14 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kv::engine {
 
-// The texts in which results reach the pages (UTF-8): plain decimal numbers,
-// a full-width yen sign, an ASCII comma in the summary and no spaces.
-std::string FormatTickets(std::int32_t count);    // "3注"
-std::string FormatMoney(std::int32_t amount);     // "￥6000元"
-std::string FormatSummary(std::int32_t tickets);  // "共7注,￥14元"
+// The texts in which results reach the pages and the command line (UTF-8): plain decimal
+// numbers, a full-width yen sign, an ASCII comma in the summary and no spaces.
+std::string FormatTickets(std::int64_t count);  // "3注"
+std::string FormatMoney(std::int64_t amount);   // "￥6000元"
+
+// The summary line of a bet: its tickets and their cost at TicketPrice, "共7注,￥14元";
+// with a multiple shown, the cost is that many times and the line says so, "共7注,5倍,￥70元".
+std::string FormatSummary(std::int64_t tickets, std::optional<std::int32_t> multiple = {});
+
+// The same texts appended to `out`: a batch run writes millions of them.
+void AppendTickets(std::string& out, std::int64_t count);
+void AppendMoney(std::string& out, std::int64_t amount);
+void AppendSummary(std::string& out, std::int64_t tickets,
+                   std::optional<std::int32_t> multiple = {});
 
 }  // namespace kv::engine

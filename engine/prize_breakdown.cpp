@@ -1,18 +1,20 @@
 #include "engine/prize_breakdown.h"
 
-#include <cstddef>
+#include "engine/bet_answer.h"
 
 namespace kv::engine {
 
-PrizeBreakdown PriceLevels(std::span<const PrizeLevel> table,
-                           std::span<const std::int32_t> winningTickets) {
+std::optional<PrizeBreakdown> BreakdownOf(const BetAnswer& answer) {
+    if (answer.rejection) {
+        return std::nullopt;
+    }
+    const std::size_t levels = PrizeTableOf(GameOf(answer.bet)).size();
     PrizeBreakdown breakdown;
-    breakdown.levels.reserve(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const std::int32_t tickets = i < winningTickets.size() ? winningTickets[i] : 0;
-        const std::int32_t money = tickets * table[i].prize;
-        breakdown.levels.push_back({tickets, money});
-        breakdown.total += money;
+    for (std::size_t i = 0; i < levels; ++i) {
+        const LevelPayout& paid = answer.payout.levels[i];
+        breakdown.levels.push_back(
+            {static_cast<std::int32_t>(paid.tickets), static_cast<std::int32_t>(paid.money)});
+        breakdown.total += static_cast<std::int32_t>(paid.money);
     }
     return breakdown;
 }

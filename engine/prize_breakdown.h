@@ -1,12 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "engine/prize_table.h"
 
 namespace kv::engine {
+
+struct BetAnswer;
+
+// How many of a bet's tickets win each prize level, level 1 first: 6 levels for SSQ (the
+// seventh stays 0), 7 for QLC.
+using LevelTickets = std::array<std::int32_t, 7>;
 
 struct LevelResult {
     std::int32_t tickets = 0;  // the bet's tickets that win this level
@@ -14,6 +21,8 @@ struct LevelResult {
     friend bool operator==(const LevelResult&, const LevelResult&) = default;
 };
 
+// A bet's answer at the table's reference figures, in 32 bits: what a page with no options
+// needs, and what the tests of the counting compare level by level.
 struct PrizeBreakdown {
     std::vector<LevelResult> levels;  // level 1 first; 6 for SSQ, 7 for QLC
     std::int32_t total = 0;           // sum of the levels' money
@@ -26,9 +35,9 @@ struct BetSummary {
     friend bool operator==(const BetSummary&, const BetSummary&) = default;
 };
 
-// Prices the winning tickets of each level (level 1 first) by the table and adds up the total.
-PrizeBreakdown PriceLevels(std::span<const PrizeLevel> table,
-                           std::span<const std::int32_t> winningTickets);
+// The answer's levels of the prize table (no 福运奖) and their total; none when the bet
+// is rejected.
+std::optional<PrizeBreakdown> BreakdownOf(const BetAnswer& answer);
 
 BetSummary SummariseBet(std::int32_t tickets);
 

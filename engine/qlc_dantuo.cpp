@@ -1,18 +1,12 @@
 #include "engine/qlc_dantuo.h"
 
-#include <array>
-
-#include "engine/bet_rejection.h"
+#include "engine/bet_answer.h"
 #include "engine/combination.h"
+#include "engine/prize_breakdown.h"
 
 namespace kv::engine {
 
-std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet) {
-    // Counting impossible hits would report prizes no draw can give, such as seven first
-    // prizes for thirteen basic hits; such a bet gets no result instead.
-    if (FindRejection(bet)) {
-        return std::nullopt;
-    }
+LevelTickets WinningTicketsQlcDanTuo(const QlcDanTuoBet& bet) {
     const std::int32_t B = bet.bankerBought;
     const std::int32_t hB = bet.bankerHit;
     const std::int32_t hD = bet.dragHit;
@@ -23,8 +17,7 @@ std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet) {
         auto tickets = [&](std::int32_t r) {
             return Combination(U, hB - B + 7 - r) * Combination(hD, r - hB);
         };
-        const std::array<std::int32_t, 7> winning{0, tickets(6), 0, tickets(5), 0, tickets(4), 0};
-        return PriceLevels(QlcPrizeTable, winning);
+        return LevelTickets{0, tickets(6), 0, tickets(5), 0, tickets(4), 0};
     }
     const std::int32_t s = bet.specialHit;
     // Drags that are neither a basic number nor the special number drawn.
@@ -34,11 +27,10 @@ std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet) {
     auto tickets = [&](std::int32_t r, std::int32_t special) {
         return Combination(U, hB - B + 7 - r - special) * Combination(hD, r - hB);
     };
-    const std::array<std::int32_t, 7> winning{
+    return LevelTickets{
         tickets(7, 0), tickets(6, s) * s, tickets(6, 0), tickets(5, s) * s,
         tickets(5, 0), tickets(4, s) * s, tickets(4, 0),
     };
-    return PriceLevels(QlcPrizeTable, winning);
 }
 
 std::int32_t TicketsQlcDanTuo(std::int32_t bankerBought, std::int32_t dragBought) {
@@ -52,6 +44,10 @@ std::int32_t TicketsQlcDanTuo(std::int32_t bankerBought, std::int32_t dragBought
         selections /= divisor;
     }
     return selections;
+}
+
+std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet) {
+    return BreakdownOf(AnswerBet(bet));
 }
 
 }  // namespace kv::engine

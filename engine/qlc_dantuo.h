@@ -19,7 +19,11 @@ struct QlcDanTuoBet {
     bool specialInBanker = false;   // the special number hit is a banker, not a drag
 };
 
+// How many of its tickets win each level, level 1 first: for a bet FindRejection accepts.
+LevelTickets WinningTicketsQlcDanTuo(const QlcDanTuoBet& bet);
+
 // No result when no draw can give the hits (see FindRejection), as for SSQ banker-drag.
+// A 32-bit view of AnswerBet, for the tests that check the counting level by level.
 std::optional<PrizeBreakdown> CountQlcDanTuo(const QlcDanTuoBet& bet);
 
 // C(dragBought, 7 - bankerBought); 0 when the drags cannot fill a ticket.

@@ -1,21 +1,17 @@
 #include "engine/qlc_fushi.h"
 
-#include <array>
-
-#include "engine/bet_rejection.h"
+#include "engine/bet_answer.h"
 #include "engine/combination.h"
+#include "engine/prize_breakdown.h"
 
 namespace kv::engine {
 
-std::optional<PrizeBreakdown> CountQlcFuShi(const QlcFuShiBet& bet) {
-    if (FindRejection(bet)) {
-        return std::nullopt;
-    }
+LevelTickets WinningTicketsQlcFuShi(const QlcFuShiBet& bet) {
     const std::int32_t h = bet.basicHit;
     const std::int32_t s = bet.specialHit;
     // Numbers bought that are neither a basic number nor the special number drawn.
     const std::int32_t U = bet.bought - bet.basicHit - bet.specialHit;
-    const std::array<std::int32_t, 7> tickets{
+    return LevelTickets{
         Combination(h, 7),
         Combination(U, 1 - s) * Combination(h, 6) * s,
         Combination(U, 1) * Combination(h, 6),
@@ -24,7 +20,6 @@ std::optional<PrizeBreakdown> CountQlcFuShi(const QlcFuShiBet& bet) {
         Combination(U, 3 - s) * Combination(h, 4) * s,
         Combination(U, 3) * Combination(h, 4),
     };
-    return PriceLevels(QlcPrizeTable, tickets);
 }
 
 std::int32_t TicketsQlcFuShi(std::int32_t bought) {
@@ -35,6 +30,10 @@ std::int32_t TicketsQlcFuShi(std::int32_t bought) {
         return 0;
     }
     return kTickets[bought - 7];
+}
+
+std::optional<PrizeBreakdown> CountQlcFuShi(const QlcFuShiBet& bet) {
+    return BreakdownOf(AnswerBet(bet));
 }
 
 }  // namespace kv::engine

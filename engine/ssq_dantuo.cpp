@@ -1,16 +1,12 @@
 #include "engine/ssq_dantuo.h"
 
-#include <array>
-
-#include "engine/bet_rejection.h"
+#include "engine/bet_answer.h"
 #include "engine/combination.h"
+#include "engine/prize_breakdown.h"
 
 namespace kv::engine {
 
-std::optional<PrizeBreakdown> CountSsqDanTuo(const SsqDanTuoBet& bet) {
-    if (FindRejection(bet)) {
-        return std::nullopt;
-    }
+LevelTickets WinningTicketsSsqDanTuo(const SsqDanTuoBet& bet) {
     const std::int32_t B = bet.bankerBought;
     const std::int32_t hB = bet.bankerHit;
     const std::int32_t D = bet.dragBought;
@@ -22,7 +18,7 @@ std::optional<PrizeBreakdown> CountSsqDanTuo(const SsqDanTuoBet& bet) {
     auto reds = [&](std::int32_t r) {
         return Combination(D - hD, hB - B + 6 - r) * Combination(hD, r - hB);
     };
-    const std::array<std::int32_t, 6> tickets{
+    return LevelTickets{
         reds(6) * hb,
         reds(6) * missedBlue,
         reds(5) * hb,
@@ -30,7 +26,6 @@ std::optional<PrizeBreakdown> CountSsqDanTuo(const SsqDanTuoBet& bet) {
         reds(4) * missedBlue + reds(3) * hb,
         (reds(2) + reds(1) + reds(0)) * hb,
     };
-    return PriceLevels(SsqPrizeTable, tickets);
 }
 
 std::int32_t TicketsSsqDanTuo(std::int32_t bankerBought, std::int32_t dragBought,
@@ -45,6 +40,10 @@ std::int32_t TicketsSsqDanTuo(std::int32_t bankerBought, std::int32_t dragBought
         selections /= divisor;
     }
     return selections * blueBought;
+}
+
+std::optional<PrizeBreakdown> CountSsqDanTuo(const SsqDanTuoBet& bet) {
+    return BreakdownOf(AnswerBet(bet));
 }
 
 }  // namespace kv::engine

@@ -18,7 +18,11 @@ struct SsqDanTuoBet {
     std::int32_t blueHit = 0;       // 0 or 1
 };
 
+// How many of its tickets win each level, level 1 first: for a bet FindRejection accepts.
+LevelTickets WinningTicketsSsqDanTuo(const SsqDanTuoBet& bet);
+
 // No result when no draw can give the hits (see FindRejection); the page then keeps what it shows.
+// A 32-bit view of AnswerBet, for the tests that check the counting level by level.
 std::optional<PrizeBreakdown> CountSsqDanTuo(const SsqDanTuoBet& bet);
 
 // C(dragBought, 6 - bankerBought) x blueBought; 0 when the drags cannot fill a ticket.

@@ -1,23 +1,19 @@
 #include "engine/ssq_fushi.h"
 
-#include <array>
-
-#include "engine/bet_rejection.h"
+#include "engine/bet_answer.h"
 #include "engine/combination.h"
+#include "engine/prize_breakdown.h"
 
 namespace kv::engine {
 
-std::optional<PrizeBreakdown> CountSsqFuShi(const SsqFuShiBet& bet) {
-    if (FindRejection(bet)) {
-        return std::nullopt;
-    }
+LevelTickets WinningTicketsSsqFuShi(const SsqFuShiBet& bet) {
     const std::int32_t h = bet.redHit;
     const std::int32_t m = bet.redBought - bet.redHit;
     const std::int32_t hb = bet.blueHit;
     const std::int32_t missedBlue = bet.blueBought - bet.blueHit;
     // Red selections with exactly r red hits: r of the hit reds, the rest from the missed.
     auto reds = [&](std::int32_t r) { return Combination(m, 6 - r) * Combination(h, r); };
-    const std::array<std::int32_t, 6> tickets{
+    return LevelTickets{
         reds(6) * hb,
         reds(6) * missedBlue,
         reds(5) * hb,
@@ -25,7 +21,6 @@ std::optional<PrizeBreakdown> CountSsqFuShi(const SsqFuShiBet& bet) {
         reds(4) * missedBlue + reds(3) * hb,
         hb * (reds(2) + reds(1) + reds(0)),
     };
-    return PriceLevels(SsqPrizeTable, tickets);
 }
 
 std::int32_t TicketsSsqFuShi(std::int32_t redBought, std::int32_t blueBought) {
@@ -36,6 +31,10 @@ std::int32_t TicketsSsqFuShi(std::int32_t redBought, std::int32_t blueBought) {
         return 0;
     }
     return kRedSelections[redBought - 6] * blueBought;
+}
+
+std::optional<PrizeBreakdown> CountSsqFuShi(const SsqFuShiBet& bet) {
+    return BreakdownOf(AnswerBet(bet));
 }
 
 }  // namespace kv::engine

@@ -14,16 +14,21 @@ using kv::engine::FormatTickets;
 
 namespace {
 
+const engine::BetForm& FormOf(const PageDescription& desc) {
+    return *engine::FindBetForm(desc.form);
+}
+
 void SetUpButton(const PageParts& parts) {
     parts.calculate.SetBitmapStrip(IDB_CALCULATE, FALSE);
     parts.calculate.SubclassDlgItem(parts.desc.buttonId, &parts.page);
 }
 
 void FillLists(const PageParts& parts) {
+    const engine::BetForm& form = FormOf(parts.desc);
     for (size_t i = 0; i < parts.desc.lists.size(); ++i) {
-        const ListDescription& list = parts.desc.lists[i];
+        const engine::CountField& field = form.counts[i];
         CDBComboBox& box = parts.lists[i];
-        for (int n = list.first; n <= list.last; ++n) {
+        for (int n = field.lo; n <= field.hi; ++n) {
             box.AddString(std::to_string(n).c_str());
         }
         box.SetCurSel(0);
@@ -63,7 +68,13 @@ void InitPage(const PageParts& parts) {
     if (parts.desc.buttonAfterLists) {
         SetUpButton(parts);
     }
-    parts.summary.SetWindowText(parts.desc.initialSummary);
+    // The first item of every list: the lowest of each count.
+    engine::BetCounts first;
+    const engine::BetForm& form = FormOf(parts.desc);
+    for (size_t i = 0; i < form.counts.size(); ++i) {
+        first.values[i] = form.counts[i].lo;
+    }
+    parts.summary.SetWindowText(FormatSummary(engine::TicketsOf(form.make(first))).c_str());
     parts.white.CreateSolidBrush(kTextBackground);
 }
 
@@ -129,37 +140,41 @@ int ReadCount(CWnd& page, int listId) {
     return static_cast<int>(page.GetDlgItemInt(listId, nullptr, TRUE));
 }
 
-void ShowSummary(CStatic& summary, int tickets) {
-    summary.SetWindowText(FormatSummary(tickets).c_str());
+engine::AnyBet ReadBet(const PageParts& parts) {
+    engine::BetCounts counts;
+    for (size_t i = 0; i < parts.desc.lists.size(); ++i) {
+        counts.values[i] = ReadCount(parts.page, parts.desc.lists[i].id);
+    }
+    return FormOf(parts.desc).make(counts);
 }
 
-void ShowBreakdown(const PageParts& parts, const PrizeBreakdown& breakdown) {
-    parts.total.SetWindowText(FormatMoney(breakdown.total).c_str());
+void ShowSummary(const PageParts& parts) {
+    parts.summary.SetWindowText(FormatSummary(engine::TicketsOf(ReadBet(parts))).c_str());
+}
+
+void Calculate(const PageParts& parts) {
+    ShowAnswer(parts, engine::AnswerBet(ReadBet(parts)));
+}
+
+void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer) {
+    if (answer.rejection) {
+        parts.total.SetWindowText("");
+        parts.total.ShowWindow(SW_HIDE);
+        for (ResultRow& row : parts.rows) {
+            ShowLabel(row.count, false);
+            ShowLabel(row.money, false);
+            ShowLabel(row.perTicket, false);
+        }
+        return;
+    }
+    parts.total.SetWindowText(FormatMoney(answer.payout.total).c_str());
     parts.total.ShowWindow(SW_SHOW);
-    for (size_t i = 0; i < parts.rows.size() && i < breakdown.levels.size(); ++i) {
-        ShowResultRow(parts.rows[i], breakdown.levels[i]);
+    for (size_t i = 0; i < parts.rows.size() && i < answer.payout.levels.size(); ++i) {
+        ShowResultRow(parts.rows[i], answer.payout.levels[i]);
     }
 }
 
-void ClearBreakdown(const PageParts& parts) {
-    parts.total.SetWindowText("");
-    parts.total.ShowWindow(SW_HIDE);
-    for (ResultRow& row : parts.rows) {
-        ShowLabel(row.count, false);
-        ShowLabel(row.money, false);
-        ShowLabel(row.perTicket, false);
-    }
-}
-
-void ShowCounted(const PageParts& parts, const std::optional<PrizeBreakdown>& breakdown) {
-    if (breakdown) {
-        ShowBreakdown(parts, *breakdown);
-    } else {
-        ClearBreakdown(parts);
-    }
-}
-
-void ShowResultRow(ResultRow& row, const LevelResult& level) {
+void ShowResultRow(ResultRow& row, const engine::LevelPayout& level) {
     const bool won = level.tickets != 0;
     if (won) {
         row.count.SetWindowText(FormatTickets(level.tickets).c_str());

@@ -1,22 +1,21 @@
 // What the four calculator pages share: the description of a page as constant
-// tables (its lists, labels and places), and the code that binds, fills, lays
-// out, paints and fills in a page from such a description. Each page class is
-// a plain CDialog with its own members and message map; its handlers hand
-// their work to the functions here.
+// tables (its bet form, the places of its lists and labels), the code that binds,
+// fills, lays out, paints and fills in a page from such a description, and the
+// members every page class declares. Each page class is a plain CDialog with its
+// own message map; its handlers hand their work to the functions here.
 #pragma once
 
-#include <optional>
 #include <span>
+#include <string_view>
 
-#include "engine/prize_breakdown.h"
+#include "engine/bet_answer.h"
+#include "engine/bet_forms.h"
 #include "platform/afx.h"
+#include "res/resource.h"
 #include "skin/bitmap_button_ex.h"
 #include "skin/db_combo_box.h"
 
 namespace kv::pages {
-
-using kv::engine::LevelResult;
-using kv::engine::PrizeBreakdown;
 
 // Texts of the summary line and the result rows, and the page itself, draw on
 // white in this red; outside the background picture the page is grey-blue.
@@ -36,12 +35,11 @@ constexpr int kPerTicketLeft = 407;
 constexpr int kMoneyLeft = 600;
 constexpr POINT kTotalAt = {565, 397};
 
-// One drop-down list: its control id, its items (every number from first to
-// last, in rising order; the first is chosen at start) and its top-left corner.
-struct ListDescription {
+// One drop-down list: its control id and its top-left corner. Its items are the
+// range of its count field in the page's bet form, in rising order; the first is
+// chosen at start.
+struct ListPlace {
     int id;
-    int first;
-    int last;
     POINT at;
 };
 
@@ -52,17 +50,22 @@ struct RowIds {
     int money;      // the level's money
 };
 
+// The ids of a page's result row for one level, from the names of res/resource.h:
+// KV_RESULT_ROW(SSQFS, 1) is the row of IDC_SSQFS_L1_COUNT, _PRIZE and _MONEY.
+#define KV_RESULT_ROW(page, level) \
+    { IDC_##page##_L##level##_COUNT, IDC_##page##_L##level##_PRIZE, IDC_##page##_L##level##_MONEY }
+
 struct PageDescription {
+    std::string_view form;  // the bet form's name in the engine's table
     UINT backgroundId;
     int buttonId;
     int buttonLeft;
     // The SSQ compound page fills its lists before it attaches the button.
     bool buttonAfterLists;
-    std::span<const ListDescription> lists;
+    std::span<const ListPlace> lists;  // one per count field of the form, in its order
     int summaryId;
     POINT summaryAt;
     int summaryWidth;
-    const char* initialSummary;
     std::span<const RowIds> rows;  // level 1 first
     std::span<const int> rowTops;  // one per row
     int totalId;
@@ -92,7 +95,7 @@ struct PageParts {
 void BindControls(CDataExchange* pDX, const PageParts& parts);
 
 // The page's own set-up after the base dialog's: the calculate button, the
-// lists' items and first choice, the summary text and the white brush.
+// lists' items and first choice, the summary text of that choice and the white brush.
 void InitPage(const PageParts& parts);
 
 // WM_ERASEBKGND: the grey-blue ground, then the background picture unscaled
@@ -111,19 +114,86 @@ void LayOutPage(const PageParts& parts);
 // The number shown by a drop-down list; 0 when its text is not a number.
 int ReadCount(CWnd& page, int listId);
 
-void ShowSummary(CStatic& summary, int tickets);
+// The bet the lists show now.
+engine::AnyBet ReadBet(const PageParts& parts);
 
-// The total field, then each level's row, level 1 first.
-void ShowBreakdown(const PageParts& parts, const PrizeBreakdown& breakdown);
+// The summary line of the bet the lists show now.
+void ShowSummary(const PageParts& parts);
 
-// ShowBreakdown for a counted bet, ClearBreakdown for a rejected one.
-void ShowCounted(const PageParts& parts, const std::optional<PrizeBreakdown>& breakdown);
-
-// A rejected bet: every result row hidden and the total field empty and hidden, so no
-// result stands next to choices it does not belong to.
-void ClearBreakdown(const PageParts& parts);
+// The engine's answer for the bet the lists show now: the total field, then each
+// level's row, level 1 first; for a rejected bet every result row hidden and the
+// total field empty and hidden, so no result stands next to choices it does not
+// belong to.
+void Calculate(const PageParts& parts);
+void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer);
 
 // A level with winning tickets shows its three labels; one without hides them.
-void ShowResultRow(ResultRow& row, const LevelResult& level);
+void ShowResultRow(ResultRow& row, const engine::LevelPayout& level);
 
 }  // namespace kv::pages
+
+// The members of a calculator page class: the overrides and handlers of its message map,
+// and its controls, `lists` drop-down lists (one per count of its bet form) and `levels`
+// result rows. The page's source file writes its message map and then
+// KV_CALCULATOR_PAGE_MEMBERS with its description.
+#define KV_CALCULATOR_PAGE(theClass, templateId, lists, levels)       \
+public:                                                               \
+    enum { IDD = templateId };                                        \
+    explicit theClass(CWnd* pParent = nullptr);                       \
+    ~theClass() override;                                             \
+    DECLARE_MESSAGE_MAP()                                             \
+    void DoDataExchange(CDataExchange* pDX) override;                 \
+    BOOL OnInitDialog() override;                                     \
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);                              \
+    afx_msg void OnSize(UINT nType, int cx, int cy);                  \
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);  \
+    afx_msg void OnBoughtChanged();                                   \
+    afx_msg void OnCalculate();                                       \
+                                                                      \
+private:                                                              \
+    kv::pages::PageParts Parts();                                     \
+    /* The summary line from the bought counts the lists show now. */ \
+    void UpdateSummary();                                             \
+    CDBComboBox m_lists[lists];                                       \
+    CBitmapButtonEx m_calculate;                                      \
+    CBrush m_white;                                                   \
+    CStatic m_summary;                                                \
+    kv::pages::ResultRow m_rows[levels];                              \
+    CStatic m_total;
+
+// The definitions of those members: each hands its work to the shared code.
+#define KV_CALCULATOR_PAGE_MEMBERS(theClass, description)                                       \
+    theClass::theClass(CWnd* pParent) : CDialog(IDD, pParent) {}                                \
+    theClass::~theClass() = default;                                                            \
+    kv::pages::PageParts theClass::Parts() {                                                    \
+        return {*this, description, m_calculate, m_lists, m_white, m_summary, m_rows, m_total}; \
+    }                                                                                           \
+    void theClass::DoDataExchange(CDataExchange* pDX) {                                         \
+        CDialog::DoDataExchange(pDX);                                                           \
+        kv::pages::BindControls(pDX, Parts());                                                  \
+    }                                                                                           \
+    BOOL theClass::OnInitDialog() {                                                             \
+        CDialog::OnInitDialog();                                                                \
+        kv::pages::InitPage(Parts());                                                           \
+        return TRUE;                                                                            \
+    }                                                                                           \
+    BOOL theClass::OnEraseBkgnd(CDC* pDC) {                                                     \
+        return kv::pages::PaintBackground(*this, pDC, (description).backgroundId);              \
+    }                                                                                           \
+    void theClass::OnSize(UINT nType, int cx, int cy) {                                         \
+        CDialog::OnSize(nType, cx, cy);                                                         \
+        kv::pages::LayOutPage(Parts());                                                         \
+    }                                                                                           \
+    HBRUSH theClass::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {                         \
+        const HBRUSH defaultBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);                  \
+        return kv::pages::PageColours(*this, pDC, pWnd, nCtlColor, defaultBrush, m_white);      \
+    }                                                                                           \
+    void theClass::OnBoughtChanged() {                                                          \
+        UpdateSummary();                                                                        \
+    }                                                                                           \
+    void theClass::UpdateSummary() {                                                            \
+        kv::pages::ShowSummary(Parts());                                                        \
+    }                                                                                           \
+    void theClass::OnCalculate() {                                                              \
+        kv::pages::Calculate(Parts());                                                          \
+    }

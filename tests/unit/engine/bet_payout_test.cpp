@@ -1,9 +1,10 @@
 // Paying a counted bet: the multiple, a draw's own prizes for the floating levels, SSQ's
 // 福运奖, and the tax on a win over 10,000 yuan.
-#include "engine/bet_payout.h"
+#include "engine/bet_answer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/income_tax.h"
@@ -27,8 +28,9 @@ class PayoutTest : public ::testing::TestWithParam<PayoutCase> {};
 TEST_P(PayoutTest, PaysEveryLevel) {
     const PayoutCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    const auto payout = PayBet(c.bet, c.rules);
-    ASSERT_TRUE(payout);
+    const BetAnswer answer = AnswerBet(c.bet, {c.rules});
+    ASSERT_FALSE(answer.rejection);
+    const BetPayout* const payout = &answer.payout;
     ASSERT_EQ(payout->levels.size(), c.tickets.size());
     for (std::size_t i = 0; i < c.tickets.size(); ++i) {
         EXPECT_EQ(payout->levels[i].tickets, c.tickets[i]) << "level " << i + 1;
@@ -137,10 +139,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PayoutTest, RejectedBetIsNotPaidButKeepsItsSize) {
     const PrizeRules fiveTimes{5, false, {}};
-    EXPECT_FALSE(PayBet(SsqFuShiBet{20, 6, 16, 0}, fiveTimes));
-    const BetPayout size = SizeBet(SsqFuShiBet{20, 6, 16, 0}, fiveTimes);
-    EXPECT_EQ(size.tickets, 620160);
-    EXPECT_EQ(size.cost, 6201600);
+    const BetAnswer answer = AnswerBet(SsqFuShiBet{20, 6, 16, 0}, {fiveTimes, true});
+    EXPECT_EQ(answer.rejection, BetRejection::BlueMissedByAll);
+    EXPECT_EQ(answer.payout.tickets, 620160);
+    EXPECT_EQ(answer.payout.cost, 6201600);
+    EXPECT_TRUE(answer.payout.levels.empty());
+    EXPECT_EQ(answer.payout.total, 0);
+    EXPECT_FALSE(answer.taxed);
+}
+
+// What the options add comes with the same answer: the tax on the whole total, and the odds
+// of the bought counts, whose outcome of the bet's own hits pays as the bet does.
+TEST(PayoutTest, OneAnswerCarriesTheTaxAndTheOddsAskedFor) {
+    const SsqFuShiBet bet{7, 6, 1, 1};
+    EXPECT_FALSE(AnswerBet(bet).taxed);
+    EXPECT_FALSE(AnswerBet(bet).odds);
+    const BetAnswer answer = AnswerBet(bet, {{2, false, {}}, true, true});
+    ASSERT_TRUE(answer.taxed);
+    EXPECT_EQ(answer.payout.total, 2 * 7592662);
+    EXPECT_EQ(answer.taxed->taxFen, 2 * 7592662 * 20);
+    ASSERT_TRUE(answer.odds);
+    const auto same = std::find_if(answer.odds->outcomes.begin(), answer.odds->outcomes.end(),
+                                   [](const OutcomeOdds& o) {
+                                       const auto& hits = std::get<SsqFuShiBet>(o.hits);
+                                       return hits.redHit == 6 && hits.blueHit == 1;
+                                   });
+    ASSERT_NE(same, answer.odds->outcomes.end());
+    EXPECT_EQ(same->payout.total, answer.payout.total);
 }
 
 struct TaxCase {

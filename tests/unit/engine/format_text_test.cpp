@@ -25,5 +25,11 @@ TEST(FormatTextTest, LargestBetCostFitsInThirtyTwoBits) {
     EXPECT_EQ(FormatSummary(620160), "共620160注,￥1240320元");
 }
 
+TEST(FormatTextTest, SummaryWithAMultipleShowsItAndTheCostOfAllTickets) {
+    EXPECT_EQ(FormatSummary(7, 5), "共7注,5倍,￥70元");
+    EXPECT_EQ(FormatSummary(620160, 99), "共620160注,99倍,￥122791680元");
+    EXPECT_EQ(FormatMoney(7574662LL * 99 * 6), "￥4499349228元");
+}
+
 }  // namespace
 }  // namespace kv::engine

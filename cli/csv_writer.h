@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "cli/bet_outcome.h"
-#include "engine/bet_odds.h"
 
 namespace kv::calc {
 
@@ -15,9 +14,9 @@ namespace kv::calc {
 void AppendCsvHeader(std::string& out);
 
 // A bet's row as paid. A rejected bet has its size and the reason and no levels or total;
-// a bet with --outcomes (odds given) has its size and the four figures of its odds.
+// a bet with --outcomes has its size and the four figures of its odds.
 void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
-                     const BetOutcome& outcome, const engine::BetOdds* odds);
+                     const BetOutcome& outcome);
 
 // The row of a line that is not a bet: only the line, the input and the message.
 void AppendCsvError(std::string& out, long lineNumber, std::string_view input,

@@ -1,12 +1,11 @@
-#include "cli/csv_text.h"
+#include "cli/csv_writer.h"
 
 #include <cstddef>
 
 #include "cli/echo_text.h"
 #include "cli/hits_text.h"
 #include "cli/money_text.h"
-#include "cli/result_text.h"
-#include "engine/income_tax.h"
+#include "cli/rejection_text.h"
 
 namespace kv::calc {
 namespace {
@@ -96,28 +95,30 @@ void AppendCsvHeader(std::string& out) {
 }
 
 void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
-                     const BetOutcome& outcome, const engine::BetOdds* odds) {
-    const engine::BetPayout& paid = outcome.payout;
+                     const BetOutcome& outcome) {
+    const engine::BetAnswer& answer = outcome.answer;
+    const engine::BetPayout& paid = answer.payout;
     Row row(out, lineNumber, input);
     row.Integer(paid.tickets).Integer(paid.cost).Integer(paid.multiple);
-    if (odds != nullptr) {
+    if (answer.odds) {
+        const engine::BetOdds& odds = *answer.odds;
         const auto chance = [&](std::int64_t draws) {
-            return static_cast<double>(draws) / static_cast<double>(odds->allDraws);
+            return static_cast<double>(draws) / static_cast<double>(odds.allDraws);
         };
         row.Empty(1 + 2 * kLevelColumns + 3)
-            .Double(chance(odds->prizeDraws))
-            .Double(chance(odds->atLeastCostDraws))
-            .Double(odds->expectedReturn)
-            .Double(odds->returnPerYuan)
+            .Double(chance(odds.prizeDraws))
+            .Double(chance(odds.atLeastCostDraws))
+            .Double(odds.expectedReturn)
+            .Double(odds.returnPerYuan)
             .End("");
         return;
     }
-    if (!outcome.breakdown) {
-        row.End(RejectionText(outcome));
+    if (answer.rejection) {
+        row.End(RejectionText(answer));
         return;
     }
     if (outcome.options.fromNumbers) {
-        row.Text(HitsText(outcome.bet));
+        row.Text(HitsText(answer.bet));
     } else {
         row.Empty();
     }
@@ -129,9 +130,8 @@ void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
         }
     }
     row.Integer(paid.total);
-    if (outcome.options.afterTax) {
-        const engine::TaxedWin taxed = engine::TaxWin(paid.total);
-        row.Fen(taxed.taxFen).Fen(taxed.keptFen);
+    if (answer.taxed) {
+        row.Fen(answer.taxed->taxFen).Fen(answer.taxed->keptFen);
     }
     row.End("");
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/bet_outcome.h"
+
+namespace kv::calc {
+
+// A bet's answer as one JSON object on one line:
+//   {"tickets":T,"cost":C,"levels":[{"level":1,"name":...,"condition":...,"prize":P,
+//    "tickets":N,"money":M},...],"total":X}
+// with "multiple" (--multiple) after the cost, "hits" (a bet by numbers) before the levels,
+// then "reference_levels" (--prize), "tax" and "after_tax" (--after-tax). A rejection is
+// {"rejected":true,"reason":"...","tickets":T,"cost":C}. With --outcomes:
+//   {"tickets":T,"cost":C,"outcomes":[{"hits":{...},"probability":p,"one_in":n,"total":X},
+//    ...],"p_any_prize":...,"p_at_least_cost":...,"expected_return":E,"return_per_yuan":R}
+void AppendJson(std::string& out, const BetOutcome& outcome);
+
+// {"error":"..."}, for a line that is not a bet.
+void AppendJsonError(std::string& out, std::string_view message);
+
+// Text as a JSON string literal, quotes included.
+void AppendJsonString(std::string& out, std::string_view text);
+
+}  // namespace kv::calc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/bet_answer.h"
+
+namespace kv::calc {
+
+// The engine's explanation of a rejection in the user's language; the catalogue holds its
+// English texts.
+std::string ReasonText(engine::BetRejection rejection);
+
+// "rejected: <reason>", for an answer that is a rejection.
+std::string RejectionText(const engine::BetAnswer& answer);
+
+}  // namespace kv::calc
