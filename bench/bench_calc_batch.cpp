@@ -73,7 +73,7 @@ void BatchEveryPageChoice(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out, err;
-        benchmark::DoNotOptimize(kv::calc::RunCalculator(args, in, out, err));
+        benchmark::DoNotOptimize(kv::cli::RunCalculator(args, in, out, err));
     }
     state.counters["bets"] = 125792;
 }

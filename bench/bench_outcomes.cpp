@@ -64,7 +64,7 @@ void Command(benchmark::State& state, const Form* form) {
     for (auto _ : state) {
         std::istringstream in;
         std::ostringstream out, err;
-        benchmark::DoNotOptimize(kv::calc::RunCalculator(form->command, in, out, err));
+        benchmark::DoNotOptimize(kv::cli::RunCalculator(form->command, in, out, err));
     }
 }
 

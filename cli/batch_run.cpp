@@ -17,7 +17,7 @@
 #include "cli/text_writer.h"
 #include "cli/translation.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -165,4 +165,4 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     return kExitResult;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

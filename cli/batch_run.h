@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-namespace kv::calc {
+namespace kv::cli {
 
 enum class BatchFormat { Plain, Json, Csv };
 
@@ -15,4 +15,4 @@ struct BatchOptions {
 // Answers one bet per line of `in`, in order, and returns the exit status.
 int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

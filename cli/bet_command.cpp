@@ -8,7 +8,7 @@
 #include "engine/bet_forms.h"
 #include "engine/number_text.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 std::string RangeText(const engine::CountField& flag) {
@@ -159,4 +159,4 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     return {command, {}};
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

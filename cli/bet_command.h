@@ -9,7 +9,7 @@
 #include "cli/bet_options.h"
 #include "engine/any_bet.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 using Bet = engine::AnyBet;
 
@@ -31,4 +31,4 @@ struct ParsedBet {
 // "--json" is taken only where allowed.
 ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -9,7 +9,7 @@
 #include "engine/draw_hits.h"
 #include "engine/number_text.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 // The most a prize per ticket can be; the caps of the top prizes stay below it.
@@ -202,4 +202,4 @@ std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
     return form.hitsOf(groups, draw);
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

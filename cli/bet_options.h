@@ -12,7 +12,7 @@
 #include "engine/bet_forms.h"
 #include "engine/prize_rules.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 // What a bet command asks beyond its counts: how the bet is paid and what is shown.
 struct BetOptions {
@@ -50,4 +50,4 @@ std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
                                              const NumberFlags& numbers, bool outcomes,
                                              std::string& error);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -1,6 +1,6 @@
 #include "cli/bet_outcome.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 BetOutcome Evaluate(const BetCommand& command) {
     const BetOptions& options = command.options;
@@ -8,4 +8,4 @@ BetOutcome Evaluate(const BetCommand& command) {
     return {engine::AnswerBet(command.bet, question), options};
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

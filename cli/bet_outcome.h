@@ -3,7 +3,7 @@
 #include "cli/bet_command.h"
 #include "engine/bet_answer.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 // The engine's answer for a command's bet, and the command's options, which choose what of
 // it is shown.
@@ -14,4 +14,4 @@ struct BetOutcome {
 
 BetOutcome Evaluate(const BetCommand& command);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -14,7 +14,7 @@
 #include "cli/text_writer.h"
 #include "cli/translation.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 // The help in paragraphs, each translated on its own.
@@ -205,4 +205,4 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     return !outcome.answer.rejection || command.options.outcomes ? kExitResult : kExitRejected;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace kv::calc {
+namespace kv::cli {
 
 enum ExitStatus : int {
     kExitResult = 0,
@@ -18,4 +18,4 @@ enum ExitStatus : int {
 int RunCalculator(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                   std::ostream& err, bool lineBuffered = false);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -7,7 +7,7 @@
 #include "cli/money_text.h"
 #include "cli/rejection_text.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 // SSQ has six levels (seven with 福运奖) and QLC seven; one header serves both.
@@ -141,4 +141,4 @@ void AppendCsvError(std::string& out, long lineNumber, std::string_view input,
     Row(out, lineNumber, input).End(message);
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -5,7 +5,7 @@
 
 #include "cli/bet_outcome.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 // line,input,tickets,cost,multiple,hits,level1_tickets,level1_money,...,level7_tickets,
 // level7_money,total,tax,after_tax,p_any_prize,p_at_least_cost,expected_return,
@@ -22,4 +22,4 @@ void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
 void AppendCsvError(std::string& out, long lineNumber, std::string_view input,
                     std::string_view message);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 // The length of the well-formed UTF-8 sequence at the start of text, or 0.
@@ -80,4 +80,4 @@ std::string Quoted(std::string_view word, std::size_t longest) {
     return text + "'";
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

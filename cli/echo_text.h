@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::calc {
+namespace kv::cli {
 
 // Text from the user as it was typed, made safe to echo: every character stays except
 // control characters other than the tab and bytes that are not UTF-8, which become '?'.
@@ -13,4 +13,4 @@ std::string EchoText(std::string_view text);
 // characters with "...".
 std::string Quoted(std::string_view word, std::size_t longest = 24);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -5,7 +5,7 @@
 
 #include "cli/calculator.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 int ReportFailure(std::ostream& err, std::string_view what, int errorNumber) {
     err << "kelvora-calc: " << what;
@@ -16,4 +16,4 @@ int ReportFailure(std::ostream& err, std::string_view what, int errorNumber) {
     return kExitFailure;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -2,7 +2,7 @@
 
 #include "engine/bet_forms.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 std::string HitsText(const engine::AnyBet& bet) {
     const engine::BetForm& form = engine::FormOf(bet);
@@ -18,4 +18,4 @@ std::string HitsText(const engine::AnyBet& bet) {
     return counts.specialInBanker ? text + "(胆码)" : text;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -7,7 +7,7 @@
 #include "cli/rejection_text.h"
 #include "engine/bet_forms.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 bool NeedsEscape(unsigned char c) {
@@ -178,4 +178,4 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -5,7 +5,7 @@
 
 #include "cli/bet_outcome.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 // A bet's answer as one JSON object on one line:
 //   {"tickets":T,"cost":C,"levels":[{"level":1,"name":...,"condition":...,"prize":P,
@@ -23,4 +23,4 @@ void AppendJsonError(std::string& out, std::string_view message);
 // Text as a JSON string literal, quotes included.
 void AppendJsonString(std::string& out, std::string_view text);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

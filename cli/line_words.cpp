@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 bool IsBlank(char c) {
@@ -71,4 +71,4 @@ bool LineWords::SplitQuoted(std::string_view line) {
     return closed;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

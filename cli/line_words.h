@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::calc {
+namespace kv::cli {
 
 // The words of a batch line. Blanks (spaces, tabs) separate words; a part of a word in
 // double or single quotes keeps its blanks, as in a shell: --draw "1 2 3 4 5 6 + 7".
@@ -23,4 +23,4 @@ private:
     std::vector<std::string_view> words_;
 };
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    kv::calc::UseUserLanguage();
+    kv::cli::UseUserLanguage();
     // A person at a terminal sees each answer as the line is read; anything else gets its
     // output in blocks, without the flush that reading would otherwise force.
     const bool toTerminal = isatty(STDOUT_FILENO) == 1;
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
         std::cin.tie(nullptr);
     }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return kv::calc::RunCalculator(args, std::cin, std::cout, std::cerr, toTerminal);
+    return kv::cli::RunCalculator(args, std::cin, std::cout, std::cerr, toTerminal);
 }

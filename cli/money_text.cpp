@@ -4,7 +4,7 @@
 
 #include "engine/format_text.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 std::string FenText(std::int64_t fen) {
     if (fen % 100 == 0) {
@@ -38,4 +38,4 @@ void AppendDouble(std::string& out, double value) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

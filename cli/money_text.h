@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kv::calc {
+namespace kv::cli {
 
 // An amount in fen as yuan: "￥N元" when whole, else "￥N.NN元".
 std::string FenText(std::int64_t fen);
@@ -14,4 +14,4 @@ void AppendFenNumber(std::string& out, std::int64_t fen);
 // The shortest text that reads back as the same double.
 void AppendDouble(std::string& out, double value);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

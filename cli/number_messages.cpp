@@ -3,7 +3,7 @@
 #include "cli/echo_text.h"
 #include "cli/translation.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 using engine::DrawError;
@@ -72,4 +72,4 @@ std::optional<engine::AnyDraw> ReadDraw(engine::Game game, std::string_view text
     return parsed.draw;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

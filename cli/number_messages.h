@@ -10,7 +10,7 @@
 #include "engine/draw_hits.h"
 #include "engine/number_list.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 // What is wrong with a list of numbers, in the user's language; `what` names the list.
 std::string NumberListMessage(const engine::NumberListError& error, std::string_view what,
@@ -25,4 +25,4 @@ std::optional<std::vector<std::int32_t>> ReadNumberList(std::string_view text, s
 std::optional<engine::AnyDraw> ReadDraw(engine::Game game, std::string_view text,
                                         std::string& error);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

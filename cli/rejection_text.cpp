@@ -2,7 +2,7 @@
 
 #include "cli/translation.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 std::string ReasonText(engine::BetRejection rejection) {
     const std::string english(engine::DescribeRejection(rejection));
@@ -18,4 +18,4 @@ std::string RejectionText(const engine::BetAnswer& answer) {
     return text;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

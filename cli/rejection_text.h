@@ -4,7 +4,7 @@
 
 #include "engine/bet_answer.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 // The engine's explanation of a rejection in the user's language; the catalogue holds its
 // English texts.
@@ -13,4 +13,4 @@ std::string ReasonText(engine::BetRejection rejection);
 // "rejected: <reason>", for an answer that is a rejection.
 std::string RejectionText(const engine::BetAnswer& answer);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -8,7 +8,7 @@
 #include "cli/rejection_text.h"
 #include "engine/format_text.h"
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 double Chance(std::int64_t draws, const engine::BetOdds& odds) {
@@ -124,4 +124,4 @@ void AppendText(std::string& out, const BetOutcome& outcome, TextLayout layout) 
     }
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

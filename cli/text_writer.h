@@ -4,7 +4,7 @@
 
 #include "cli/bet_outcome.h"
 
-namespace kv::calc {
+namespace kv::cli {
 
 enum class TextLayout {
     // Lines of tab-separated fields, for one bet on the command line.
@@ -22,4 +22,4 @@ enum class TextLayout {
 // 中奖概率, 回本概率, 期望奖金 and 每元期望奖金.
 void AppendText(std::string& out, const BetOutcome& outcome, TextLayout layout);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

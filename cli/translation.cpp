@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::calc {
+namespace kv::cli {
 namespace {
 
 constexpr const char* kDomain = "kelvora-calc";
@@ -57,4 +57,4 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return text;
 }
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::calc {
+namespace kv::cli {
 
 // From here on messages are looked up in the user's language, which the locale settings of
 // the environment choose as for every GNU program (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), in
@@ -22,4 +22,4 @@ constexpr const char* MarkForTranslation(const char* message) {
 // The pattern with {1}, {2}, ... replaced by the values: a translation may need another order.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
-}  // namespace kv::calc
+}  // namespace kv::cli

@@ -10,7 +10,7 @@
 
 #include "cli/calculator.h"
 
-namespace kv::calc::tests {
+namespace kv::cli::tests {
 namespace {
 
 // Counts how often the program hands text over and how often it flushes.
@@ -74,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(Formats, BatchBufferingTest,
                                            BufferingCase{"--csv", true}));
 
 }  // namespace
-}  // namespace kv::calc::tests
+}  // namespace kv::cli::tests

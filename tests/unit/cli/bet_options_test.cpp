@@ -8,7 +8,7 @@
 #include "tests/support/json_reader.h"
 #include "tests/unit/cli/calc_in_process.h"
 
-namespace kv::calc::tests {
+namespace kv::cli::tests {
 namespace {
 
 std::string Without(std::string text, const std::string& line) {
@@ -368,4 +368,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kv::calc::tests
+}  // namespace kv::cli::tests

@@ -9,7 +9,7 @@
 
 #include "cli/calculator.h"
 
-namespace kv::calc::tests {
+namespace kv::cli::tests {
 
 struct CalcAnswer {
     int status = -1;
@@ -51,4 +51,4 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-}  // namespace kv::calc::tests
+}  // namespace kv::cli::tests

@@ -11,7 +11,7 @@
 #include "tests/support/json_reader.h"
 #include "tests/unit/cli/calc_in_process.h"
 
-namespace kv::calc::tests {
+namespace kv::cli::tests {
 namespace {
 
 constexpr const char* kRecorded = "tests/unit/cli/recorded/";
@@ -75,4 +75,4 @@ TEST(RecordedOutputsTest, EveryRecordedBetIsAnsweredAsBefore) {
 }
 
 }  // namespace
-}  // namespace kv::calc::tests
+}  // namespace kv::cli::tests

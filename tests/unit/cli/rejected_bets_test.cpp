@@ -6,7 +6,7 @@
 
 #include "tests/unit/cli/calc_in_process.h"
 
-namespace kv::calc::tests {
+namespace kv::cli::tests {
 namespace {
 
 struct RejectedCase {
@@ -47,4 +47,4 @@ INSTANTIATE_TEST_SUITE_P(
                      "共6注,￥12元", "more banker hits than bankers bought"}));
 
 }  // namespace
-}  // namespace kv::calc::tests
+}  // namespace kv::cli::tests
