@@ -1,18 +1,18 @@
 // Checks the engine against every ticket of every bet the four pages offer: real numbers
 // for the bet, a real draw, each ticket looked up in the rules, compared level by level.
-// A bet is rejected exactly when no real draw can give its hits.
+// A bet is rejected exactly when no real draw can give its hits. The choices are those of
+// the table of bet forms, which the pages' lists offer.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/qlc_dantuo.h"
-#include "engine/qlc_fushi.h"
-#include "engine/ssq_dantuo.h"
-#include "engine/ssq_fushi.h"
+#include "engine/bet_answer.h"
+#include "engine/bet_forms.h"
 #include "tests/support/ticket_enumerator.h"
 
 namespace kv::engine {
@@ -24,139 +24,114 @@ using kv::tests::TallyQlcTickets;
 using kv::tests::TallySsqTickets;
 using kv::tests::TicketTally;
 
-::testing::AssertionResult Agrees(const std::string& bet, const TicketTally& enumerated,
-                                  std::int32_t tickets, const PrizeBreakdown& counted) {
-    std::vector<std::int32_t> levels;
-    for (const auto& level : counted.levels) {
-        levels.push_back(level.tickets);
+// The enumerated tickets of a bet with these counts, or none when no real draw gives them.
+// A compound bet is a banker-drag bet without bankers.
+std::optional<TicketTally> Enumerate(const BetForm& form, const BetCounts& counts) {
+    const auto& v = counts.values;
+    const bool compound = !form.bankersAndDrags;
+    if (form.game == Game::Ssq) {
+        const auto example = compound ? MakeSsqExample(0, 0, v[0], v[1], v[2], v[3])
+                                      : MakeSsqExample(v[0], v[1], v[2], v[3], v[4], v[5]);
+        if (!example) {
+            return std::nullopt;
+        }
+        return TallySsqTickets(example->bet, example->draw);
     }
-    if (enumerated.tickets == tickets && enumerated.levels == levels) {
-        return ::testing::AssertionSuccess();
+    const auto example = compound ? MakeQlcExample(0, 0, v[0], v[1], v[2])
+                                  : MakeQlcExample(v[0], v[1], v[2], v[3], v[4]);
+    if (!example) {
+        return std::nullopt;
     }
-    std::ostringstream message;
-    message << bet << ": enumerated " << enumerated.tickets << " tickets, engine " << tickets
-            << "; levels enumerated/engine:";
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        message << ' ' << enumerated.levels[i] << '/' << levels[i];
-    }
-    return ::testing::AssertionFailure() << message.str();
+    return TallyQlcTickets(example->bet, example->draw);
 }
 
-std::string Describe(std::initializer_list<int> counts) {
+std::string Describe(const BetForm& form, const BetCounts& counts) {
     std::ostringstream text;
-    for (int count : counts) {
-        text << count << ' ';
+    text << form.name;
+    for (std::size_t i = 0; i < form.counts.size(); ++i) {
+        text << ' ' << form.counts[i].flag << ' ' << counts.values[i];
     }
     return text.str();
 }
 
-TEST(EnumerationCheck, SsqFuShiAgreesForEveryPageChoice) {
-    for (int red = 6; red <= 20; ++red) {
-        for (int redHit = 0; redHit <= 6; ++redHit) {
-            for (int blue = 1; blue <= 16; ++blue) {
-                for (int blueHit = 0; blueHit <= 1; ++blueHit) {
-                    const std::string bet = "ssq-fushi " + Describe({red, redHit, blue, blueHit});
-                    const auto counted = CountSsqFuShi({red, redHit, blue, blueHit});
-                    const auto example = MakeSsqExample(0, 0, red, redHit, blue, blueHit);
-                    ASSERT_EQ(counted.has_value(), example.has_value())
-                        << bet
-                        << (counted ? "counted, but no draw gives these hits"
-                                    : "rejected, but some draw gives it");
-                    if (counted) {
-                        ASSERT_TRUE(Agrees(bet, TallySsqTickets(example->bet, example->draw),
-                                           TicketsSsqFuShi(red, blue), *counted));
-                    }
-                }
-            }
+::testing::AssertionResult Agrees(const BetForm& form, const BetCounts& counts) {
+    const BetAnswer answer = AnswerBet(form.make(counts));
+    const std::optional<TicketTally> enumerated = Enumerate(form, counts);
+    if (answer.rejection.has_value() == enumerated.has_value()) {
+        return ::testing::AssertionFailure()
+               << Describe(form, counts)
+               << (enumerated ? ": rejected, but some draw gives it"
+                              : ": counted, but no draw gives these hits");
+    }
+    if (!enumerated) {
+        return ::testing::AssertionSuccess();
+    }
+    std::vector<std::int32_t> levels;
+    for (std::size_t i = 0; i < PrizeTableOf(form.game).size(); ++i) {
+        levels.push_back(static_cast<std::int32_t>(answer.payout.levels[i].tickets));
+    }
+    if (enumerated->tickets == answer.payout.tickets && enumerated->levels == levels) {
+        return ::testing::AssertionSuccess();
+    }
+    std::ostringstream message;
+    message << Describe(form, counts) << ": enumerated " << enumerated->tickets
+            << " tickets, engine " << answer.payout.tickets << "; levels enumerated/engine:";
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        message << ' ' << enumerated->levels[i] << '/' << levels[i];
+    }
+    return ::testing::AssertionFailure() << message.str();
+}
+
+// One form with its first count fixed, so that the larger forms run in parallel.
+struct Slice {
+    std::string_view form;
+    std::int32_t first;
+};
+
+class EnumerationCheck : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(EnumerationCheck, RejectsExactlyTheImpossibleAndAgreesOnTheRest) {
+    const BetForm& form = *FindBetForm(GetParam().form);
+    BetCounts counts;
+    counts.values[0] = GetParam().first;
+    for (std::size_t i = 1; i < form.counts.size(); ++i) {
+        counts.values[i] = form.counts[i].lo;
+    }
+    // Every choice of the other lists, the last one turning fastest.
+    for (;;) {
+        ASSERT_TRUE(Agrees(form, counts));
+        std::size_t i = form.counts.size() - 1;
+        while (i > 0 && counts.values[i] == form.counts[i].hi) {
+            counts.values[i] = form.counts[i].lo;
+            --i;
         }
+        if (i == 0) {
+            break;
+        }
+        ++counts.values[i];
     }
 }
 
-class SsqDanTuoEnumerationCheck : public ::testing::TestWithParam<int> {};
-
-TEST_P(SsqDanTuoEnumerationCheck, RejectsExactlyTheImpossibleAndAgreesOnTheRest) {
-    const int bankers = GetParam();
-    for (int bankerHit = 0; bankerHit <= 5; ++bankerHit) {
-        for (int drags = 1; drags <= 19; ++drags) {
-            for (int dragHit = 0; dragHit <= 5; ++dragHit) {
-                for (int blue = 1; blue <= 16; ++blue) {
-                    for (int blueHit = 0; blueHit <= 1; ++blueHit) {
-                        const std::string bet = "ssq-dantuo " + Describe({bankers, bankerHit, drags,
-                                                                          dragHit, blue, blueHit});
-                        const auto counted =
-                            CountSsqDanTuo({bankers, bankerHit, drags, dragHit, blue, blueHit});
-                        const auto example =
-                            MakeSsqExample(bankers, bankerHit, drags, dragHit, blue, blueHit);
-                        ASSERT_EQ(counted.has_value(), example.has_value())
-                            << bet
-                            << (counted ? "counted, but no draw gives these hits"
-                                        : "rejected, but some draw gives it");
-                        if (!counted) {
-                            continue;
-                        }
-                        ASSERT_TRUE(Agrees(bet, TallySsqTickets(example->bet, example->draw),
-                                           TicketsSsqDanTuo(bankers, drags, blue), *counted));
-                    }
-                }
-            }
+std::vector<Slice> EverySlice() {
+    std::vector<Slice> slices;
+    for (const BetForm& form : BetForms()) {
+        for (std::int32_t first = form.counts[0].lo; first <= form.counts[0].hi; ++first) {
+            slices.push_back({form.name, first});
         }
     }
+    return slices;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBankerCount, SsqDanTuoEnumerationCheck, ::testing::Range(1, 6),
-                         [](const auto& info) { return "Bankers" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryPageChoice, EnumerationCheck, ::testing::ValuesIn(EverySlice()),
+                         [](const auto& info) {
+                             std::string name(info.param.form);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + "_" + std::to_string(info.param.first);
+                         });
 
-TEST(EnumerationCheck, QlcFuShiAgreesForEveryPageChoice) {
-    for (int bought = 7; bought <= 20; ++bought) {
-        for (int basicHit = 0; basicHit <= 7; ++basicHit) {
-            for (int specialHit = 0; specialHit <= 1; ++specialHit) {
-                const std::string bet = "qlc-fushi " + Describe({bought, basicHit, specialHit});
-                const auto counted = CountQlcFuShi({bought, basicHit, specialHit});
-                const auto example = MakeQlcExample(0, 0, bought, basicHit, specialHit);
-                ASSERT_EQ(counted.has_value(), example.has_value())
-                    << bet
-                    << (counted ? "counted, but no draw gives these hits"
-                                : "rejected, but some draw gives it");
-                if (counted) {
-                    ASSERT_TRUE(Agrees(bet, TallyQlcTickets(example->bet, example->draw),
-                                       TicketsQlcFuShi(bought), *counted));
-                }
-            }
-        }
-    }
+TEST(EnumerationCheck, CoversEveryFormOfTheTable) {
+    EXPECT_EQ(EverySlice().size(), 15u + 5u + 14u + 6u);
 }
-
-class QlcDanTuoEnumerationCheck : public ::testing::TestWithParam<int> {};
-
-TEST_P(QlcDanTuoEnumerationCheck, RejectsExactlyTheImpossibleAndAgreesOnTheRest) {
-    const int bankers = GetParam();
-    for (int bankerHit = 0; bankerHit <= 6; ++bankerHit) {
-        for (int drags = 1; drags <= 19; ++drags) {
-            for (int dragHit = 0; dragHit <= 7; ++dragHit) {
-                for (int specialHit = 0; specialHit <= 1; ++specialHit) {
-                    const std::string bet =
-                        "qlc-dantuo " + Describe({bankers, bankerHit, drags, dragHit, specialHit});
-                    const auto counted =
-                        CountQlcDanTuo({bankers, bankerHit, drags, dragHit, specialHit});
-                    const auto example =
-                        MakeQlcExample(bankers, bankerHit, drags, dragHit, specialHit);
-                    ASSERT_EQ(counted.has_value(), example.has_value())
-                        << bet
-                        << (counted ? "counted, but no draw gives these hits"
-                                    : "rejected, but some draw gives it");
-                    if (!counted) {
-                        continue;
-                    }
-                    ASSERT_TRUE(Agrees(bet, TallyQlcTickets(example->bet, example->draw),
-                                       TicketsQlcDanTuo(bankers, drags), *counted));
-                }
-            }
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryBankerCount, QlcDanTuoEnumerationCheck, ::testing::Range(1, 7),
-                         [](const auto& info) { return "Bankers" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace kv::engine
