@@ -11,6 +11,8 @@
 #include "cli/bet_outcome.h"
 #include "cli/calculator.h"
 #include "cli/csv_writer.h"
+#include "cli/draws_answer.h"
+#include "cli/draws_run.h"
 #include "cli/failure_text.h"
 #include "cli/json_writer.h"
 #include "cli/line_words.h"
@@ -105,6 +107,27 @@ void AppendNotABet(std::string& out, BatchFormat format, long lineNumber, std::s
     }
 }
 
+// A ticket's answer against a draw file, on one line of the batch's format.
+void AppendDrawsAnswer(std::string& out, BatchFormat format, long lineNumber,
+                       std::string_view input, const BetCommand& command,
+                       const DrawsChecked& checked) {
+    const BetOutcome outcome = Evaluate(command);
+    const DrawsAnswer answer{checked.checks, checked.summary, &outcome, ShowsEveryDraw(command)};
+    switch (format) {
+        case BatchFormat::Plain:
+            AppendDrawsLine(out, answer);
+            out += '\n';
+            break;
+        case BatchFormat::Json:
+            AppendDrawsJson(out, answer);
+            out += '\n';
+            break;
+        case BatchFormat::Csv:
+            AppendCsvDrawsResult(out, lineNumber, input, outcome, checked.summary);
+            break;
+    }
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -117,6 +140,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     long lineNumber = 0;
     std::string line;
     LineWords words;
+    DrawFiles drawFiles;
     for (;;) {
         errno = 0;
         if (!std::getline(in, line)) {
@@ -141,6 +165,15 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         if (!parsed.command) {
             sawNotBet = true;
             AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
+        } else if (parsed.command->draws) {
+            const DrawsChecked checked = CheckDraws(*parsed.command, drawFiles, err);
+            if (!checked.error.empty()) {
+                sawNotBet = true;
+                AppendNotABet(output.text(), options.format, lineNumber, text, checked.error);
+            } else {
+                AppendDrawsAnswer(output.text(), options.format, lineNumber, text, *parsed.command,
+                                  checked);
+            }
         } else {
             const BetOutcome outcome = Evaluate(*parsed.command);
             sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);

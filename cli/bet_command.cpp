@@ -27,8 +27,9 @@ ParsedBet FinishFromNumbers(const engine::BetForm& form,
                             const NumberFlags& numbers, BetCommand& command) {
     for (std::size_t index = 0; index < form.counts.size(); ++index) {
         if (values[index]) {
-            const std::string_view numberFlag =
-                numbers.lists.empty() ? "--draw" : numbers.lists.front().first;
+            const std::string_view numberFlag = !numbers.lists.empty() ? numbers.lists.front().first
+                                                : numbers.draw         ? "--draw"
+                                                                       : "--draws";
             return Fail(
                 Fill(Tr("give a bet by its counts or by its numbers, not both: {1} and {2}"),
                      {form.counts[index].flag, numberFlag}));
@@ -46,7 +47,33 @@ ParsedBet FinishFromNumbers(const engine::BetForm& form,
     }
     command.bet = *bet;
     command.options.fromNumbers = !command.options.outcomes;
+    if (numbers.drawsFile) {
+        if (!command.options.rules.drawPrizes.empty()) {
+            return Fail(Tr("--prize is the draw file's: it gives each draw's own prizes"));
+        }
+        if (command.options.rules.fuyun && command.options.noFuyun) {
+            return Fail(Tr("give --fuyun or --no-fuyun, not both"));
+        }
+        command.draws =
+            DrawsRequest{std::string(*numbers.drawsFile),
+                         numbers.issue ? std::optional(std::string(*numbers.issue)) : std::nullopt,
+                         *ReadTicket(form, numbers, error)};
+    }
     return {command, {}};
+}
+
+// --no-fuyun and --all belong to a draw file.
+std::optional<std::string> DrawsOptionAlone(const BetOptions& options, const NumberFlags& numbers) {
+    if (numbers.drawsFile) {
+        return std::nullopt;
+    }
+    if (options.noFuyun) {
+        return Tr("--no-fuyun belongs to --draws FILE");
+    }
+    if (options.allDraws) {
+        return Tr("--all belongs to --draws FILE");
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -116,6 +143,9 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         values[index] = *value;
     }
 
+    if (const auto alone = DrawsOptionAlone(command.options, numbers)) {
+        return Fail(*alone);
+    }
     if (!numbers.Empty()) {
         return FinishFromNumbers(*form, values, numbers, command);
     }

@@ -13,10 +13,18 @@ namespace kv::cli {
 
 using Bet = engine::AnyBet;
 
+// A ticket to check against the draws of a file (--draws), or one draw of it (--issue).
+struct DrawsRequest {
+    std::string file;
+    std::optional<std::string> issue;
+    TicketNumbers ticket;
+};
+
 struct BetCommand {
-    Bet bet;
+    Bet bet;  // with --draws: only the ticket's counts
     bool json = false;
     BetOptions options;
+    std::optional<DrawsRequest> draws;
 };
 
 // Either a bet or the reason the words are not one.
@@ -26,8 +34,9 @@ struct ParsedBet {
 };
 
 // Reads "<form> --flag N ..." in which every flag of the form appears exactly once with a
-// value in the range the form's page offers, or the form's number flags and --draw instead,
-// and the options of BetOptions. With --outcomes the hit flags (or the draw) are left out.
+// value in the range the form's page offers, or the form's number flags and --draw (or
+// --draws) instead, and the options of BetOptions. With --outcomes the hit flags (or the draw) are
+// left out.
 // "--json" is taken only where allowed.
 ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson);
 

@@ -94,6 +94,12 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
     if (word == "--fuyun" && form.game == engine::Game::Ssq) {
         return SetOnce(options.rules.fuyun, word, error) ? OptionRead::Taken : OptionRead::Failed;
     }
+    if (word == "--no-fuyun" && form.game == engine::Game::Ssq) {
+        return SetOnce(options.noFuyun, word, error) ? OptionRead::Taken : OptionRead::Failed;
+    }
+    if (word == "--all") {
+        return SetOnce(options.allDraws, word, error) ? OptionRead::Taken : OptionRead::Failed;
+    }
     if (word == "--special-in-banker" && form.specialMayBeBanker) {
         return SetOnce(options.specialInBanker, word, error) ? OptionRead::Taken
                                                              : OptionRead::Failed;
@@ -101,7 +107,8 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
 
     const bool isList = std::any_of(form.groups.begin(), form.groups.end(),
                                     [&](const engine::NumberGroup& g) { return g.flag == word; });
-    const bool takesValue = word == "--multiple" || word == "--prize" || word == "--draw" || isList;
+    const bool takesValue = word == "--multiple" || word == "--prize" || word == "--draw" ||
+                            word == "--draws" || word == "--issue" || isList;
     if (!takesValue) {
         return OptionRead::NotAnOption;
     }
@@ -128,11 +135,14 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
     if (word == "--prize") {
         return ReadPrize(form, value, options, error);
     }
-    if (word == "--draw") {
-        if (numbers.draw) {
+    if (word == "--draw" || word == "--draws" || word == "--issue") {
+        auto& given = word == "--draw"    ? numbers.draw
+                      : word == "--draws" ? numbers.drawsFile
+                                          : numbers.issue;
+        if (given) {
             return Failed(error, Fill(Tr("{1} given twice"), {name}));
         }
-        numbers.draw = value;
+        given = value;
         return OptionRead::Taken;
     }
     for (const auto& [flag, list] : numbers.lists) {
@@ -144,10 +154,9 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
     return OptionRead::Taken;
 }
 
-std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
-                                             const NumberFlags& numbers, bool outcomes,
-                                             std::string& error) {
-    std::vector<std::vector<std::int32_t>> groups;
+std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
+                                        std::string& error) {
+    TicketNumbers groups;
     for (const engine::NumberGroup& group : form.groups) {
         const auto given = std::find_if(numbers.lists.begin(), numbers.lists.end(),
                                         [&](const auto& l) { return l.first == group.flag; });
@@ -178,13 +187,47 @@ std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
             }
         }
     }
+    return groups;
+}
+
+namespace {
+
+// What a draw file asks of the rest of the command.
+bool CheckDrawsOptions(const NumberFlags& numbers, bool outcomes, std::string& error) {
+    if (!numbers.drawsFile) {
+        if (numbers.issue) {
+            error = Tr("--issue picks a draw of --draws FILE");
+            return false;
+        }
+        return true;
+    }
+    if (numbers.draw) {
+        error = Tr("give --draw or --draws, not both");
+        return false;
+    }
+    if (outcomes) {
+        error = Tr("--outcomes lists every draw; it takes no --draws");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
+                                             const NumberFlags& numbers, bool outcomes,
+                                             std::string& error) {
+    const auto groups = ReadTicket(form, numbers, error);
+    if (!groups || !CheckDrawsOptions(numbers, outcomes, error)) {
+        return std::nullopt;
+    }
     const bool ssq = form.game == engine::Game::Ssq;
     if (outcomes) {
         if (numbers.draw) {
             error = Tr("--outcomes lists every draw; it takes no --draw");
             return std::nullopt;
         }
-    } else if (!numbers.draw) {
+    } else if (!numbers.draw && !numbers.drawsFile) {
         error = Fill(Tr("--draw is missing: the numbers drawn, as {1}"),
                      {ssq ? "\"1 2 3 4 5 6 + 7\"" : "\"1 2 3 4 5 6 7 + 8\""});
         return std::nullopt;
@@ -199,7 +242,7 @@ std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
         }
         draw = *parsed;
     }
-    return form.hitsOf(groups, draw);
+    return form.hitsOf(*groups, draw);
 }
 
 }  // namespace kv::cli

@@ -22,30 +22,43 @@ struct BetOptions {
     bool outcomes = false;         // the odds of every outcome instead of one draw's result
     bool specialInBanker = false;  // QLC banker-drag counts: the special number is a banker
     bool fromNumbers = false;      // the bet came from real numbers: its hits are shown
+    bool noFuyun = false;          // --draws: 福运奖 in no draw, whatever the file says
+    bool allDraws = false;         // --draws: every draw is shown, not only those with a win
     bool IsPlain() const {
         return !multipleGiven && !afterTax && !outcomes && !fromNumbers && !rules.fuyun &&
                rules.drawPrizes.empty();
     }
 };
 
-// The number flags of a command as typed, in order, and the draw.
+// The number flags of a command as typed, in order, and the draw or the draw file.
 struct NumberFlags {
     std::vector<std::pair<std::string_view, std::string_view>> lists;  // flag, its list
     std::optional<std::string_view> draw;
-    bool Empty() const { return lists.empty() && !draw; }
+    std::optional<std::string_view> drawsFile;  // --draws FILE
+    std::optional<std::string_view> issue;      // --issue ISSUE, one draw of the file
+    bool Empty() const { return lists.empty() && !draw && !drawsFile; }
 };
+
+// One list of numbers per group of a bet form: a real ticket.
+using TicketNumbers = std::vector<std::vector<std::int32_t>>;
 
 enum class OptionRead { NotAnOption, Taken, Failed };
 
 // Reads words[i] when it is one of these options of `form` (and its value, moving i past
-// it): --multiple, --prize, --after-tax, --outcomes, --fuyun (SSQ), --special-in-banker
-// (QLC banker-drag), the form's number flags and --draw. On Failed, `error` says why.
+// it): --multiple, --prize, --after-tax, --outcomes, --fuyun and --no-fuyun (SSQ),
+// --special-in-banker (QLC banker-drag), the form's number flags, --draw, --draws, --issue
+// and --all. On Failed, `error` says why.
 OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::string_view> words,
                          std::size_t& i, BetOptions& options, NumberFlags& numbers,
                          std::string& error);
 
+// The ticket of the number flags; empty, with `error`, when they are no ticket of the form.
+std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
+                                        std::string& error);
+
 // The bet that real numbers make: against the draw the hits they give, or with --outcomes
-// (no draw) only their counts. Empty, with `error`, when they are no ticket of the form.
+// or --draws (no draw) only their counts. Empty, with `error`, when they are no ticket of
+// the form or the draw is missing.
 std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
                                              const NumberFlags& numbers, bool outcomes,
                                              std::string& error);

@@ -5,10 +5,12 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/batch_run.h"
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
+#include "cli/draws_run.h"
 #include "cli/failure_text.h"
 #include "cli/json_writer.h"
 #include "cli/text_writer.h"
@@ -58,6 +60,22 @@ constexpr const char* kHelp[] = {
         "  --fuyun          SSQ: pays 福运奖 (3红, 5 yuan) while its special rule is in force\n"
         "  --special-in-banker  QLC banker-drag counts: the special number is a banker\n"
         "  --outcomes       bought counts only: every outcome of the draw, its chance and total\n"),
+
+    MarkForTranslation(
+        "Draw files, for a ticket by its numbers:\n"
+        "  --draws FILE     the ticket against every draw of FILE: CSV with a header row\n"
+        "                   (期号,开奖日期,红球1…红球6,蓝球 or 基本号1…基本号7,特别号, or\n"
+        "                   issue,date,red1…,blue / basic1…,special; one column 红球 may hold\n"
+        "                   all reds; 一等奖… or level1… the draw's own prizes; 福运奖) or the\n"
+        "                   JSON of the official draw notices\n"
+        "  --issue ISSUE    only that draw of FILE\n"
+        "  --all            every draw, not only the draws won\n"
+        "  --no-fuyun       SSQ: no 福运奖 in any draw (--fuyun: in every one; otherwise as\n"
+        "                   the file says, or in issues 2026014 to 2026075)\n"
+        "  --csv            one row per draw\n"
+        "It lists the draws won, then 对奖 (draws checked), 中奖 (draws won), 投入 (the\n"
+        "cost in every draw), 奖金 and 最佳 (the best draw). A file that cannot be read\n"
+        "exits 1, one without a draw 2; a bad row is named and left out.\n"),
 
     MarkForTranslation(
         "Examples:\n"
@@ -184,11 +202,21 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     if (IsBatchOption(args[0])) {
         return StartBatch(args, in, out, err, lineBuffered);
     }
-    const ParsedBet parsed = ParseBetCommand(args, true);
+    // --csv on a bet belongs to a draw file: one row per draw.
+    std::vector<std::string_view> words(args.begin(), args.end());
+    const bool csv = std::erase(words, "--csv") > 0;
+    const ParsedBet parsed = ParseBetCommand(words, true);
     if (!parsed.command) {
         return UsageError(err, parsed.error);
     }
     const BetCommand& command = *parsed.command;
+    if (csv && (!command.draws || command.json)) {
+        return UsageError(err, command.json ? Tr("give --json or --csv, not both")
+                                            : Tr("--csv belongs to --batch or --draws FILE"));
+    }
+    if (command.draws) {
+        return RunDrawsCommand(command, csv, out, err);
+    }
     const BetOutcome outcome = Evaluate(command);
     std::string answer;
     if (command.json) {

@@ -14,29 +14,13 @@ namespace {
 constexpr std::size_t kLevelColumns = 7;
 constexpr std::size_t kColumns = 2 + 4 + 2 * kLevelColumns + 1 + 2 + 4 + 1;
 
-// A field is quoted only when it holds a separator, a quote or a line end.
-void AppendField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    out += '"';
-}
-
 // Writes a row field by field, so that every row ends with the same number of columns.
 class Row {
 public:
     Row(std::string& out, long lineNumber, std::string_view input) : out_(out) {
         AppendInteger(out_, lineNumber);
         out_ += ',';
-        AppendField(out_, EchoText(input));
+        AppendCsvField(out_, EchoText(input));
         written_ = 2;
     }
     Row& Integer(std::int64_t value) {
@@ -56,7 +40,7 @@ public:
     }
     Row& Text(std::string_view text) {
         Next();
-        AppendField(out_, text);
+        AppendCsvField(out_, text);
         return *this;
     }
     Row& Empty(std::size_t count = 1) {
@@ -82,6 +66,21 @@ private:
 };
 
 }  // namespace
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
 
 void AppendCsvHeader(std::string& out) {
     out += "line,input,tickets,cost,multiple,hits";
@@ -132,6 +131,19 @@ void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
     row.Integer(paid.total);
     if (answer.taxed) {
         row.Fen(answer.taxed->taxFen).Fen(answer.taxed->keptFen);
+    }
+    row.End("");
+}
+
+void AppendCsvDrawsResult(std::string& out, long lineNumber, std::string_view input,
+                          const BetOutcome& outcome, const draws::CheckSummary& summary) {
+    Row row(out, lineNumber, input);
+    row.Integer(outcome.answer.payout.tickets)
+        .Integer(summary.cost)
+        .Integer(outcome.answer.payout.multiple);
+    row.Empty(1 + 2 * kLevelColumns).Integer(summary.won);
+    if (outcome.options.afterTax) {
+        row.Empty().Fen(summary.wonAfterTaxFen);
     }
     row.End("");
 }

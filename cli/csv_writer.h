@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/bet_outcome.h"
+#include "draws/ticket_check.h"
 
 namespace kv::cli {
 
@@ -17,6 +18,15 @@ void AppendCsvHeader(std::string& out);
 // a bet with --outcomes has its size and the four figures of its odds.
 void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
                      const BetOutcome& outcome);
+
+// The row of a ticket checked against a draw file: its size, the cost in all the draws as
+// cost, what it won in all as total and, with --after-tax, what it kept as after_tax.
+void AppendCsvDrawsResult(std::string& out, long lineNumber, std::string_view input,
+                          const BetOutcome& outcome, const draws::CheckSummary& summary);
+
+// A field as RFC 4180 writes it: in quotes, inner quotes doubled, when it holds a comma,
+// a quote or a line end.
+void AppendCsvField(std::string& out, std::string_view text);
 
 // The row of a line that is not a bet: only the line, the input and the message.
 void AppendCsvError(std::string& out, long lineNumber, std::string_view input,

@@ -18,28 +18,6 @@ double Chance(std::int64_t draws, const engine::BetOdds& odds) {
     return static_cast<double>(draws) / static_cast<double>(odds.allDraws);
 }
 
-// {"red":k,"blue":b}, {"banker":k,"drag":k,"blue":b}, {"basic":k,"special":s} or
-// {"banker":k,"drag":k,"special":s,"special_in_banker":bool}: the form's hit counts.
-void AppendHits(std::string& out, const engine::AnyBet& bet) {
-    const engine::BetForm& form = engine::FormOf(bet);
-    const engine::BetCounts counts = form.countsOf(bet);
-    char separator = '{';
-    for (std::size_t i = 0; i < form.counts.size(); ++i) {
-        if (form.counts[i].IsHit()) {
-            out += separator;
-            AppendJsonString(out, form.counts[i].hitKey);
-            out += ':';
-            AppendInteger(out, counts.values[i]);
-            separator = ',';
-        }
-    }
-    if (form.specialMayBeBanker) {
-        out +=
-            counts.specialInBanker ? ",\"special_in_banker\":true" : ",\"special_in_banker\":false";
-    }
-    out += '}';
-}
-
 void AppendSize(std::string& out, const BetOutcome& outcome) {
     const engine::BetPayout& paid = outcome.answer.payout;
     out += "\"tickets\":";
@@ -57,7 +35,7 @@ void AppendOdds(std::string& out, const BetOutcome& outcome, const engine::BetOd
     for (std::size_t i = 0; i < odds.outcomes.size(); ++i) {
         const engine::OutcomeOdds& row = odds.outcomes[i];
         out += i == 0 ? "{\"hits\":" : ",{\"hits\":";
-        AppendHits(out, row.hits);
+        AppendHitsJson(out, row.hits);
         out += ",\"probability\":";
         AppendDouble(out, Chance(row.draws, odds));
         out += ",\"one_in\":";
@@ -85,7 +63,7 @@ void AppendLevels(std::string& out, const BetOutcome& outcome) {
     const engine::BetPayout& paid = answer.payout;
     if (outcome.options.fromNumbers) {
         out += ",\"hits\":";
-        AppendHits(out, answer.bet);
+        AppendHitsJson(out, answer.bet);
     }
     out += ",\"levels\":[";
     for (std::size_t i = 0; i < paid.levels.size(); ++i) {
@@ -123,6 +101,26 @@ void AppendLevels(std::string& out, const BetOutcome& outcome) {
 }
 
 }  // namespace
+
+void AppendHitsJson(std::string& out, const engine::AnyBet& bet) {
+    const engine::BetForm& form = engine::FormOf(bet);
+    const engine::BetCounts counts = form.countsOf(bet);
+    char separator = '{';
+    for (std::size_t i = 0; i < form.counts.size(); ++i) {
+        if (form.counts[i].IsHit()) {
+            out += separator;
+            AppendJsonString(out, form.counts[i].hitKey);
+            out += ':';
+            AppendInteger(out, counts.values[i]);
+            separator = ',';
+        }
+    }
+    if (form.specialMayBeBanker) {
+        out +=
+            counts.specialInBanker ? ",\"special_in_banker\":true" : ",\"special_in_banker\":false";
+    }
+    out += '}';
+}
 
 void AppendJson(std::string& out, const BetOutcome& outcome) {
     const engine::BetAnswer& answer = outcome.answer;

@@ -20,6 +20,10 @@ void AppendJson(std::string& out, const BetOutcome& outcome);
 // {"error":"..."}, for a line that is not a bet.
 void AppendJsonError(std::string& out, std::string_view message);
 
+// A bet's hit counts: {"red":k,"blue":b}, {"banker":k,"drag":k,"blue":b},
+// {"basic":k,"special":s} or {"banker":k,"drag":k,"special":s,"special_in_banker":bool}.
+void AppendHitsJson(std::string& out, const engine::AnyBet& bet);
+
 // Text as a JSON string literal, quotes included.
 void AppendJsonString(std::string& out, std::string_view text);
 

@@ -69,7 +69,7 @@ std::string_view DrawFaultPattern(DrawFault fault) {
         case DrawFault::OtherGame:
             return "a draw of the other game: {1} numbers where this file's draws have {2}";
     }
-    return "";
+    return "unknown fault";
 }
 
 std::string DescribeDrawProblem(const DrawProblem& problem, std::string_view pattern) {
