@@ -1,5 +1,7 @@
 #include "cli/number_messages.h"
 
+#include <algorithm>
+
 #include "cli/echo_text.h"
 #include "cli/translation.h"
 
@@ -41,12 +43,37 @@ std::string DrawMessage(engine::Game game, const DrawError& error) {
     return DrawShapeMessage(game);
 }
 
+// The first character of a word that no number holds: not a digit (ASCII or full-width)
+// nor a minus sign. Empty when there is none.
+std::string_view StrayCharacter(std::string_view word) {
+    constexpr std::string_view kWideDigitLead = "\xEF\xBC";
+    for (std::size_t at = 0; at < word.size();) {
+        const auto byte = static_cast<unsigned char>(word[at]);
+        std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        length = std::min(length, word.size() - at);
+        const std::string_view character = word.substr(at, length);
+        const bool digit = (length == 1 && ((byte >= '0' && byte <= '9') || byte == '-')) ||
+                           (length == 3 && character.starts_with(kWideDigitLead) &&
+                            static_cast<unsigned char>(character[2]) >= 0x90 &&
+                            static_cast<unsigned char>(character[2]) <= 0x99);
+        if (!digit) {
+            return character;
+        }
+        at += length;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string NumberListMessage(const NumberListError& error, std::string_view what, std::int32_t lo,
                               std::int32_t hi) {
     if (error.kind == NumberListError::Kind::Repeated) {
         return Fill(Tr("{1} holds {2} twice"), {what, std::to_string(error.number)});
+    }
+    if (const std::string_view stray = StrayCharacter(error.word); !stray.empty()) {
+        return Fill(Tr("{1}: {2} in {3} is neither a digit nor a separator"),
+                    {what, Quoted(stray), Quoted(error.word)});
     }
     return Fill(Tr("{1} takes numbers from {2} to {3}, not {4}"),
                 {what, std::to_string(lo), std::to_string(hi), Quoted(error.word)});

@@ -7,26 +7,42 @@
 namespace kv::engine {
 namespace {
 
-// Spaces, tabs, ASCII commas and the full-width comma (U+FF0C) that Chinese input types.
-constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";
+// Spaces, tabs, ASCII commas, and what Chinese input types between numbers: the full-width
+// comma (U+FF0C), the enumeration comma 、 (U+3001) and the ideographic space (U+3000).
+constexpr std::string_view kWideSeparators[] = {"\xEF\xBC\x8C", "\xE3\x80\x81", "\xE3\x80\x80"};
+// The draw's plus, ASCII or full-width (U+FF0B).
+constexpr std::string_view kPluses[] = {"+", "\xEF\xBC\x8B"};
 
 std::size_t SeparatorAt(std::string_view text, std::size_t at) {
     const char c = text[at];
     if (c == ' ' || c == ',' || c == '\t') {
         return 1;
     }
-    return text.substr(at, kFullWidthComma.size()) == kFullWidthComma ? kFullWidthComma.size() : 0;
+    for (const std::string_view separator : kWideSeparators) {
+        if (text.substr(at, separator.size()) == separator) {
+            return separator.size();
+        }
+    }
+    return 0;
 }
 
-// The draw's two parts, before and after its one '+'.
+// The draw's two parts, before and after its one plus.
 bool SplitDraw(std::string_view text, std::string_view& left, std::string_view& right) {
-    const std::size_t plus = text.find('+');
-    if (plus == std::string_view::npos || text.find('+', plus + 1) != std::string_view::npos) {
-        return false;
+    std::size_t found = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (const std::string_view plus : kPluses) {
+            if (text.substr(at, plus.size()) == plus) {
+                if (++found > 1) {
+                    return false;
+                }
+                left = text.substr(0, at);
+                right = text.substr(at + plus.size());
+                at += plus.size() - 1;
+                break;
+            }
+        }
     }
-    left = text.substr(0, plus);
-    right = text.substr(plus + 1);
-    return true;
+    return found == 1;
 }
 
 NumberList Failed(NumberListError error) {

@@ -33,11 +33,11 @@ struct NumberList {
     std::optional<NumberListError> error;
 };
 
-// Numbers separated by spaces, tabs and/or commas (ASCII or full-width), leading zeros
-// allowed ("01,5 09"), each from lo to hi, none twice.
+// Numbers separated by spaces, tabs and/or commas (ASCII or full-width), 、 or the
+// ideographic space, leading zeros allowed ("01,5 09"), each from lo to hi, none twice.
 NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi);
 
-// A draw's numbers: the drawn numbers, '+', the extra one (SSQ "R R R R R R + B": 6 distinct
+// A draw's numbers: the drawn numbers, '+' (or '＋'), the extra one (SSQ "R R R R R R + B": 6 distinct
 // reds of 1 to 33 and a blue of 1 to 16; QLC "N N N N N N N + S": 7 distinct basic numbers of
 // 1 to 30 and a special number not among them).
 struct DrawError {

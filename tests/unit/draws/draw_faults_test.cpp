@@ -11,7 +11,7 @@
 
 #include "draws/draw_file.h"
 
-namespace kv::draws {
+namespace kv::draws::tests {
 namespace {
 
 const std::string kHeader = "期号,开奖日期,红球1,红球2,红球3,红球4,红球5,红球6,蓝球\n";
@@ -132,4 +132,4 @@ TEST_F(DrawFileOnDisk, ReadsAFileAndTellsWhyOneCannotBeRead) {
 }
 
 }  // namespace
-}  // namespace kv::draws
+}  // namespace kv::draws::tests

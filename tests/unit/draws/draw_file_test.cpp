@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace kv::draws {
+namespace kv::draws::tests {
 namespace {
 
 using engine::Game;
@@ -228,4 +228,4 @@ TEST(DrawFile, FuyunFollowsTheFileOrElseTheIssuesThatPaidIt) {
 }
 
 }  // namespace
-}  // namespace kv::draws
+}  // namespace kv::draws::tests

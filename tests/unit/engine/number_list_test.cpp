@@ -31,6 +31,8 @@ TEST(ParseNumberList, ReadsTypedListsAndSaysWhatIsWrong) {
     const ListCase cases[] = {
         {"01,5 09", {1, 5, 9}, std::nullopt, ""},
         {" 3\t4，５ ,", {3, 4, 5}, std::nullopt, ""},
+        {"3、4\u30005、", {3, 4, 5}, std::nullopt, ""},
+        {"3；4", {}, Kind::NotANumber, "3；4"},
         {"", {}, std::nullopt, ""},
         {"1 34", {}, Kind::OutOfRange, "34"},
         {"1 0", {}, Kind::OutOfRange, "0"},
@@ -60,6 +62,8 @@ TEST(ParseDraw, ReadsEitherGamesDrawAndSaysWhatIsWrong) {
         {Game::Ssq, "1 5 9 12 20 30 + 4", std::nullopt},
         {Game::Ssq, "1 5 9 12 20 30 4", DrawError::Kind::NotTwoParts},
         {Game::Ssq, "1 5 + 9 12 20 30 + 4", DrawError::Kind::NotTwoParts},
+        {Game::Ssq, "1、5、9、12、20、30＋4", std::nullopt},
+        {Game::Ssq, "1 5 ＋ 9 12 20 30 + 4", DrawError::Kind::NotTwoParts},
         {Game::Ssq, "1 5 9 12 20 34 + 4", DrawError::Kind::InMain},
         {Game::Ssq, "1 5 9 12 20 30 + 17", DrawError::Kind::InExtra},
         {Game::Ssq, "1 5 9 12 20 + 4", DrawError::Kind::WrongCounts},
