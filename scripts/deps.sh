@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    libgtk-3-dev libwebkit2gtk-4.1-dev bubblewrap xdg-dbus-proxy
+    libgtk-3-dev libwebkit2gtk-4.1-dev libegl-dev bubblewrap xdg-dbus-proxy
     fonts-arphic-uming fonts-dejavu-core python3 gettext
 )
 if [ "${1:-}" = "--test" ]; then

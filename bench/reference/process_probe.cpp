@@ -6,11 +6,13 @@
 // it. Prints one line of key=value figures.
 //
 //   kv-bench-probe --frame X,Y,RRGGBB [--stall X,Y[:X,Y] --stall-watch X,Y,W,H]
-//                  [--click X,Y --watch X,Y,W,H] [--rss-after SECONDS]
-//                  -- PROGRAM ARGS...
+//                  [--turns WATCH.so] [--click X,Y --watch X,Y,W,H]
+//                  [--rss-after SECONDS] -- PROGRAM ARGS...
 //
 // The stall probe clicks its points in turn, each as soon as the last one's
-// answer shows in its watched rectangle, and reports the longest wait.
+// answer shows in its watched rectangle, and reports the longest wait. With
+// --turns the program runs with the turn watch loaded (turn_watch.cpp), and
+// the longest turn of its main loop over the same span is reported too.
 // Memory is the main process's resident and private dirty memory, and the
 // proportional memory of it and every process it started (web helpers).
 //
@@ -52,15 +54,15 @@ struct Options {
     int watchX = 0, watchY = 0, watchW = 0, watchH = 0;
     int stallX = 0, stallY = 0, stallW = 0, stallH = 0;
     int rssAfter = 0;
+    const char* turnWatch = nullptr;
     char** program = nullptr;
 };
 
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(stderr,
                  "kv-bench-probe: %s\nusage: kv-bench-probe --frame X,Y,RRGGBB [--stall "
-                 "X,Y[:X,Y] --stall-watch X,Y,W,H] [--click X,Y --watch X,Y,W,H] [--rss-after "
-                 "SECONDS] -- PROGRAM "
-                 "ARGS...\n",
+                 "X,Y[:X,Y] --stall-watch X,Y,W,H] [--turns WATCH.so] [--click X,Y --watch "
+                 "X,Y,W,H] [--rss-after SECONDS] -- PROGRAM ARGS...\n",
                  why);
     std::exit(2);
 }
@@ -101,6 +103,8 @@ Options Parse(int argc, char** argv) {
         } else if (arg == "--watch") {
             watch =
                 std::sscanf(value, "%d,%d,%d,%d", &o.watchX, &o.watchY, &o.watchW, &o.watchH) == 4;
+        } else if (arg == "--turns") {
+            o.turnWatch = value;
         } else if (arg == "--rss-after") {
             o.rssAfter = std::atoi(value);
         } else {
@@ -268,6 +272,23 @@ void Stop(pid_t pid) {
     std::exit(1);
 }
 
+// The longest turn of the watched program's main loop that ended between
+// from and until, counted from from at the earliest.
+double LongestTurn(const std::string& log, Clock::time_point from, Clock::time_point until) {
+    const auto ns = [](Clock::time_point t) {
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+    };
+    const long long begin = ns(from), end = ns(until);
+    std::ifstream lines(log);
+    long long ran = 0, wait = 0, longest = 0;
+    while (lines >> ran >> wait) {
+        if (ran >= begin && ran <= end)
+            longest = std::max(longest, std::min(wait, ran - begin));
+    }
+    return longest / 1e6;
+}
+
 bool Alive(pid_t pid) {
     return waitpid(pid, nullptr, WNOHANG) == 0;
 }
@@ -280,9 +301,23 @@ int main(int argc, char** argv) {
     if (dpy == nullptr)
         Usage("no X display");
 
+    std::string turnLog;
+    if (o.turnWatch != nullptr) {
+        char path[] = "/tmp/kv-bench-turns-XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd < 0)
+            Usage("no file for the turn watch");
+        close(fd);
+        turnLog = path;
+    }
+
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        if (o.turnWatch != nullptr) {
+            setenv("LD_PRELOAD", o.turnWatch, 1);
+            setenv("KV_TURN_WATCH_LOG", turnLog.c_str(), 1);
+        }
         execvp(o.program[0], o.program);
         _exit(127);
     }
@@ -305,8 +340,10 @@ int main(int argc, char** argv) {
         }
         Pause(1);
     }
-    const double frameMs = Ms(Clock::now() - start);
+    const auto frameAt = Clock::now();
+    const double frameMs = Ms(frameAt - start);
     std::printf("frame_ms=%.1f", frameMs);
+    auto turnsUntil = frameAt + std::chrono::seconds(2);
 
     if (!o.stall.empty()) {
         // Each point's click must change the watched rectangle: tabs that
@@ -336,6 +373,11 @@ int main(int argc, char** argv) {
             Pause(3);
         }
         std::printf(" stall_ms=%.1f", longest);
+        turnsUntil = Clock::now();
+    }
+    if (o.turnWatch != nullptr) {
+        std::this_thread::sleep_until(turnsUntil);
+        std::printf(" turn_ms=%.1f", LongestTurn(turnLog, frameAt, turnsUntil));
     }
 
     if (o.click) {
@@ -371,6 +413,8 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::fflush(stdout);
     Stop(pid);
+    if (!turnLog.empty())
+        std::remove(turnLog.c_str());
     XCloseDisplay(dpy);
     return 0;
 }

@@ -302,6 +302,7 @@ void GtkTopLevel::Present(const kv::draw::Surface& surface, const RECT& rect) {
             cairo_surface_destroy(shown_);
         }
         shown_ = pixels;
+        QueueFrame();
         gtk_widget_queue_draw(area_);
         return;
     }
@@ -309,12 +310,20 @@ void GtkTopLevel::Present(const kv::draw::Surface& surface, const RECT& rect) {
     const int height = rect.bottom - rect.top;
     if (width > 0 && height > 0) {
         cairo_surface_mark_dirty_rectangle(pixels, rect.left, rect.top, width, height);
+        QueueFrame();
         gtk_widget_queue_draw_area(area_, rect.left, rect.top, width, height);
     }
 }
 
+void GtkTopLevel::QueueFrame() {
+    // Long steps of late native children (web views) wait while a frame is
+    // queued, so that they never hold it back.
+    g_object_set_data(G_OBJECT(fixed_), "kv-frame-queued", GINT_TO_POINTER(1));
+}
+
 gboolean GtkTopLevel::OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     GtkTopLevel* self = Self(data);
+    g_object_set_data(G_OBJECT(self->fixed_), "kv-frame-queued", nullptr);
     if (self->shown_ == nullptr) {
         gdk_cairo_set_source_rgba(cr, &self->ground_);
     } else {

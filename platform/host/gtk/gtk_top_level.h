@@ -68,6 +68,8 @@ private:
     // Takes the keys back from a focused child unless the press is inside it.
     void ReclaimKeys(GdkEvent* press);
     void ReportBounds(int width, int height);
+    // Marks the container while a presented frame waits to be drawn.
+    void QueueFrame();
     void ApplyShape();
     void ApplyCursor();
     void ApplyFunctions();

@@ -6,6 +6,14 @@
 #include "platform/web/gtk/webkit_view.h"
 
 namespace kv::web::gtk {
+namespace {
+
+// While a window's frame is queued, the next long step waits in short steps
+// for it to be drawn, though never longer than a few frames.
+constexpr guint kFrameWaitMs = 4;
+constexpr int kMostFramesWaitedFor = 25;
+
+}  // namespace
 
 bool WebKitBrowser::CanHost(void* nativeContainer) const {
     // Only the GTK host hands out a container, and it is a GtkFixed.
@@ -49,22 +57,24 @@ void WebKitBrowser::CancelRealise(WebKitView* view) {
 
 gboolean WebKitBrowser::OnRealiseTurn(gpointer data) {
     auto* self = static_cast<WebKitBrowser*>(data);
-    if (self->context_ == nullptr && !self->waiting_.empty()) {
-        self->Context();
-        if (self->context_ != nullptr) {
-            return G_SOURCE_CONTINUE;
-        }
+    if (!self->waiting_.empty() && self->waiting_.front()->FrameQueued() &&
+        self->framesWaitedFor_ < kMostFramesWaitedFor) {
+        // A long step now would hold back the frame: let it go first.
+        ++self->framesWaitedFor_;
+        self->realiseSource_ = g_timeout_add(kFrameWaitMs, OnRealiseTurn, self);
+        return G_SOURCE_REMOVE;
     }
-    if (!self->waiting_.empty()) {
+    self->framesWaitedFor_ = 0;
+    // Without a context nothing is shown, and the views' steps take no time.
+    const bool contextMade =
+        self->context_ == nullptr && !self->waiting_.empty() && self->Context() != nullptr;
+    if (!contextMade && !self->waiting_.empty()) {
         WebKitView* view = self->waiting_.front();
         self->waiting_.pop_front();
         view->Realise();
     }
-    if (self->waiting_.empty()) {
-        self->realiseSource_ = 0;
-        return G_SOURCE_REMOVE;
-    }
-    return G_SOURCE_CONTINUE;
+    self->realiseSource_ = self->waiting_.empty() ? 0 : g_idle_add(OnRealiseTurn, self);
+    return G_SOURCE_REMOVE;
 }
 
 WebKitWebView* WebKitBrowser::ProcessPartner() const {

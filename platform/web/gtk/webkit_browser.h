@@ -28,9 +28,11 @@ public:
     // context is null when pages cannot be shown safely here.
     WebKitWebContext* Context();
     WebKitSettings* Settings();
-    // Realises waiting views one per turn of the main loop, after the web
-    // context is made in a turn of its own, so that the window answers input
-    // between these long steps.
+    // Realises waiting views one step per turn of the main loop (the web
+    // context, then each view's widget, then each view's first load), never
+    // while the view's window has a frame queued, so that the window answers
+    // input and draws between these long steps. A view asks again for the
+    // step after the one it has taken.
     void RequestRealise(WebKitView* view);
     void CancelRealise(WebKitView* view);
     // A live view for a new one to share its page process with, or null.
@@ -53,6 +55,7 @@ private:
     bool sharing_ = true;
     std::deque<WebKitView*> waiting_;  // to be realised, first come first
     guint realiseSource_ = 0;
+    int framesWaitedFor_ = 0;  // turns put off in a row for a queued frame
     NewWindowGate newWindows_;
     PageProcessWatch pageProcesses_;  // while a view lives
 };

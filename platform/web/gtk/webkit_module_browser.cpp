@@ -1,8 +1,10 @@
 // The built-in browser: WebKit's browser lives in a module of its own, so that
 // the program does not link WebKit and its libraries at start. The module is
 // opened on a worker thread once the window of the first view asked for has
-// presented its first frame; views asked for meanwhile keep their place, visibility and address and
-// hand them on to the real view once the module is there. Without the module no view is made.
+// presented its first frame, and that thread also takes the browser's slow
+// first steps that need no GTK; views asked for meanwhile keep their place,
+// visibility and address and hand them on to the real view once the module is
+// there. Without the module no view is made.
 #include <glib-object.h>
 #include <gmodule.h>
 
@@ -23,6 +25,7 @@ namespace kv::web::gtk {
 namespace {
 
 using BrowserEntry = Browser* (*)();
+using PrepareEntry = void (*)();
 
 // Only the program's own installation may give code to run: the folder comes
 // from the program's own path, never from the environment or the current
@@ -35,7 +38,8 @@ std::filesystem::path ModulePath() {
     return program.parent_path() / KELVORA_BROWSER_DIR_FROM_BINDIR / kWebKitBrowserModule;
 }
 
-// Safe off the main thread: g_module_open and g_module_symbol only load.
+// Safe off the main thread: g_module_open and g_module_symbol only load, and
+// the module's preparing step touches no GTK.
 BrowserEntry OpenModule(const std::filesystem::path& path) {
     if (path.empty()) {
         return nullptr;
@@ -45,12 +49,15 @@ BrowserEntry OpenModule(const std::filesystem::path& path) {
         return nullptr;
     }
     gpointer entry = nullptr;
-    if (!g_module_symbol(module, kWebKitBrowserSymbol, &entry) || entry == nullptr) {
+    gpointer prepare = nullptr;
+    if (!g_module_symbol(module, kWebKitBrowserSymbol, &entry) || entry == nullptr ||
+        !g_module_symbol(module, kWebKitPrepareSymbol, &prepare) || prepare == nullptr) {
         g_module_close(module);
         return nullptr;
     }
     // The browser and its views live as long as the program.
     g_module_make_resident(module);
+    reinterpret_cast<PrepareEntry>(prepare)();
     return reinterpret_cast<BrowserEntry>(entry);
 }
 

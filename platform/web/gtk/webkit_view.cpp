@@ -70,6 +70,9 @@ WebKitWebView* WebKitView::DropWidget() {
 // Set by the GTK host on a window's container once it has drawn a frame the
 // layer presented, rather than the ground shown before it.
 constexpr char kFramePresented[] = "kv-frame-presented";
+// Set by the GTK host on a window's container from a presented frame until it
+// is drawn.
+constexpr char kFrameQueued[] = "kv-frame-queued";
 
 void WebKitView::ScheduleRealise() {
     // Wait for the window's first real frame: once the container has drawn
@@ -94,13 +97,24 @@ gboolean WebKitView::OnContainerDrawn(GtkWidget* widget, cairo_t*, gpointer data
 }
 
 void WebKitView::Realise() {
-    if (container_ == nullptr || web_ != nullptr || browser_.Context() == nullptr) {
+    if (container_ == nullptr || browser_.Context() == nullptr) {
         return;  // pages cannot be shown here: the view stays empty and hidden
     }
-    MakeWidget(browser_.ProcessPartner());
-    if (firstLoad_) {
+    if (web_ == nullptr) {
+        MakeWidget(browser_.ProcessPartner());
+        // The first load sets up WebKit's drawing and starts the page process:
+        // a long step of its own.
+        if (firstLoad_) {
+            browser_.RequestRealise(this);
+        }
+    } else if (firstLoad_) {
         Load(*std::exchange(firstLoad_, std::nullopt));
     }
+}
+
+bool WebKitView::FrameQueued() const {
+    return container_ != nullptr && gtk_widget_get_mapped(GTK_WIDGET(container_)) &&
+           g_object_get_data(G_OBJECT(container_), kFrameQueued) != nullptr;
 }
 
 void WebKitView::MakeWidget(WebKitWebView* partner) {

@@ -30,8 +30,11 @@ public:
     void Navigate(const std::string& address) override;
     void Focus() override;
     // Makes the WebKit widget; the browser calls it once the window has shown
-    // its first frame.
+    // Makes the WebKit widget, and in a later call starts its first load; the
+    // browser calls it once the window has shown its first frame.
     void Realise();
+    // The view's window has a frame queued that it has not drawn yet.
+    bool FrameQueued() const;
 
 private:
     static gboolean OnContainerDrawn(GtkWidget*, cairo_t*, gpointer self);

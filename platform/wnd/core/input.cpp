@@ -345,7 +345,10 @@ void RouteKey(const RawInput& raw) {
 kv::host::CursorShape ShapeFor(HCURSOR cursor) {
     using C = kv::host::StandardCursor;
     kv::host::CursorShape shape;
-    static thread_local kv::host::Image image;
+    // Windows live on the main thread only. Not thread_local: registering a
+    // thread-local destructor takes the loader's lock, and the first cursor
+    // change would then wait for a library that another thread is loading.
+    static kv::host::Image image;
     if (!cursor) {
         return shape;
     }
