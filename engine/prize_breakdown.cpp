@@ -19,8 +19,4 @@ std::optional<PrizeBreakdown> BreakdownOf(const BetAnswer& answer) {
     return breakdown;
 }
 
-BetSummary SummariseBet(std::int32_t tickets) {
-    return {tickets, tickets * TicketPrice};
-}
-
 }  // namespace kv::engine

@@ -29,16 +29,8 @@ struct PrizeBreakdown {
     friend bool operator==(const PrizeBreakdown&, const PrizeBreakdown&) = default;
 };
 
-struct BetSummary {
-    std::int32_t tickets = 0;
-    std::int32_t cost = 0;  // tickets x TicketPrice
-    friend bool operator==(const BetSummary&, const BetSummary&) = default;
-};
-
 // The answer's levels of the prize table (no 福运奖) and their total; none when the bet
 // is rejected.
 std::optional<PrizeBreakdown> BreakdownOf(const BetAnswer& answer);
-
-BetSummary SummariseBet(std::int32_t tickets);
 
 }  // namespace kv::engine

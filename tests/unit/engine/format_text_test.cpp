@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prize_breakdown.h"
-
 namespace kv::engine {
 namespace {
 
@@ -20,8 +18,7 @@ TEST(FormatTextTest, InitialSummariesOfThePages) {
     EXPECT_EQ(FormatSummary(1), "共1注,￥2元");
 }
 
-TEST(FormatTextTest, LargestBetCostFitsInThirtyTwoBits) {
-    EXPECT_EQ(SummariseBet(620160), (BetSummary{620160, 1240320}));
+TEST(FormatTextTest, LargestBetOfThePages) {
     EXPECT_EQ(FormatSummary(620160), "共620160注,￥1240320元");
 }
 
