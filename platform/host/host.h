@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -198,6 +199,11 @@ public:
     virtual bool AccessibleInUse() { return false; }
     // Something assistive technology follows happened to a node.
     virtual void NotifyAccessible(const AccessibleId&, AccessibleEvent) {}
+
+    // The desktop's clipboard, as UTF-8 text. Reading it is empty when it
+    // holds no text.
+    virtual void SetClipboardText(const std::string& utf8) = 0;
+    virtual std::optional<std::string> ClipboardText() = 0;
 };
 
 // The host the layer runs on; set once at start.

@@ -62,6 +62,10 @@ using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE__*;
 using HICON = HICON__*;
 using HCURSOR = HICON__*;
+// Memory blocks (GlobalAlloc) and clipboard data are untyped handles.
+using HANDLE = void*;
+using HGLOBAL = HANDLE;
+using SIZE_T = std::size_t;
 
 struct HGDIOBJ__ {
     virtual ~HGDIOBJ__() = default;

@@ -53,6 +53,20 @@ constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_OWNERDRAW = 0xB;
 constexpr DWORD BS_TYPEMASK = 0xF;
 constexpr DWORD BS_BITMAP = 0x80;
+constexpr DWORD BS_LEFTTEXT = 0x20;
+
+// Edit styles (single-line edits).
+constexpr DWORD ES_LEFT = 0x0;
+constexpr DWORD ES_CENTER = 0x1;
+constexpr DWORD ES_RIGHT = 0x2;
+constexpr DWORD ES_MULTILINE = 0x4;
+constexpr DWORD ES_UPPERCASE = 0x8;
+constexpr DWORD ES_LOWERCASE = 0x10;
+constexpr DWORD ES_PASSWORD = 0x20;
+constexpr DWORD ES_AUTOHSCROLL = 0x80;
+constexpr DWORD ES_NOHIDESEL = 0x100;
+constexpr DWORD ES_READONLY = 0x800;
+constexpr DWORD ES_NUMBER = 0x2000;
 
 // Static styles.
 constexpr DWORD SS_LEFT = 0x0;

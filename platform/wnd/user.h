@@ -201,6 +201,26 @@ DWORD GetTickCount();
 int GetSystemMetrics(int index);
 BOOL SystemParametersInfo(UINT action, UINT uiParam, void* pvParam, UINT winIni);
 BOOL MessageBeep(UINT type);
+
+// ---- Memory blocks and the clipboard ----
+
+// Movable blocks: a handle that GlobalLock turns into the block's bytes.
+HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
+LPVOID GlobalLock(HGLOBAL mem);
+BOOL GlobalUnlock(HGLOBAL mem);
+SIZE_T GlobalSize(HGLOBAL mem);
+HGLOBAL GlobalFree(HGLOBAL mem);
+
+// The clipboard holds text (CF_TEXT, UTF-8 on this platform, ending in a
+// zero) and is the desktop's own: what SetClipboardData puts there other
+// programs can paste. Data set is owned by the clipboard from then on; data
+// read belongs to it and stays valid until the clipboard is closed.
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+HANDLE SetClipboardData(UINT format, HANDLE mem);
+HANDLE GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);
 int LoadString(HINSTANCE instance, UINT id, LPTSTR buffer, int maxCount);
 HINSTANCE GetModuleHandle(LPCTSTR moduleName);
 

@@ -158,6 +158,24 @@ void GtkHost::Beep() {
     gdk_display_beep(display_);
 }
 
+void GtkHost::SetClipboardText(const std::string& utf8) {
+    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display_, GDK_SELECTION_CLIPBOARD);
+    gtk_clipboard_set_text(clipboard, utf8.data(), static_cast<gint>(utf8.size()));
+    // A clipboard manager may keep the text once the program has ended.
+    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
+}
+
+std::optional<std::string> GtkHost::ClipboardText() {
+    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display_, GDK_SELECTION_CLIPBOARD);
+    gchar* text = gtk_clipboard_wait_for_text(clipboard);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string out(text);
+    g_free(text);
+    return out;
+}
+
 void GtkHost::QueuePointer(GtkTopLevel* window, const PointerEvent& event) {
     queue_.push_back({window, event});
 }

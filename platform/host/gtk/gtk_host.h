@@ -32,6 +32,8 @@ public:
     void WaitForEvents(DWORD timeoutMs) override;
     void DispatchPending() override;
     void Beep() override;
+    void SetClipboardText(const std::string& utf8) override;
+    std::optional<std::string> ClipboardText() override;
 
     // For the windows: queue what they saw, and keep track of the grab.
     void QueuePointer(GtkTopLevel* window, const PointerEvent& event);

@@ -143,6 +143,8 @@ public:
             accessibleEvents.push_back({node, event});
         }
     }
+    void SetClipboardText(const std::string& utf8) override { clipboard = utf8; }
+    std::optional<std::string> ClipboardText() override { return clipboard; }
 
     static LOGFONT TheDesktopFont() {
         LOGFONT lf;
@@ -192,7 +194,7 @@ public:
         ev.wheelDelta = wheelDelta;
         ev.screen = pointer;
         ev.button = button;
-        ev.keys = buttons;
+        ev.keys = buttons | modifiers;
         ev.time = clock;
         HeadlessWindow* target = grab ? grab : WindowAt(pointer);
         if (!grab && under && under != target && type == PointerEvent::Type::Move) {
@@ -207,13 +209,17 @@ public:
         QueueFor(target, [ev](EventSink& s, HeadlessWindow* w) { s.OnPointer(w, ev); });
     }
 
-    void SendKey(UINT vk, bool down, std::string text, bool alt, bool shift) {
+    void SendKey(UINT vk, bool down, std::string text, bool alt, bool shift, bool control = false) {
         kv::host::KeyEvent ev;
         ev.down = down;
         ev.virtualKey = vk;
         ev.text = std::move(text);
         ev.alt = alt;
         ev.shift = shift;
+        ev.control = control;
+        // Shift and Control held down show in the pointer's events too.
+        const WPARAM modifier = vk == VK_SHIFT ? MK_SHIFT : vk == VK_CONTROL ? MK_CONTROL : 0;
+        modifiers = down ? (modifiers | modifier) : (modifiers & ~modifier);
         ev.time = clock;
         HeadlessWindow* target = focus;
         if (!target) {
@@ -250,6 +256,8 @@ public:
     kv::host::AccessibleTree* tree = nullptr;
     bool recordAccessible = false;
     std::vector<AccessibleNote> accessibleEvents;
+    WPARAM modifiers = 0;  // MK_SHIFT, MK_CONTROL
+    std::optional<std::string> clipboard;
     int insideStep = 0;
     bool fontAvailable = true;
 };
@@ -398,6 +406,8 @@ void ResetInput() {
     h.beeps = 0;
     h.recordAccessible = false;
     h.accessibleEvents.clear();
+    h.clipboard.reset();
+    h.modifiers = 0;
     h.fontAvailable = true;
 }
 
@@ -452,17 +462,17 @@ void Wheel(int delta) {
     TheHost().SendPointer(PointerEvent::Type::Wheel, MouseButton::None, delta);
 }
 
-void KeyDown(UINT virtualKey, bool alt, bool shift) {
-    TheHost().SendKey(virtualKey, true, TextForKey(virtualKey, shift), alt, shift);
+void KeyDown(UINT virtualKey, bool alt, bool shift, bool control) {
+    TheHost().SendKey(virtualKey, true, TextForKey(virtualKey, shift), alt, shift, control);
 }
 
-void KeyUp(UINT virtualKey, bool alt, bool shift) {
-    TheHost().SendKey(virtualKey, false, {}, alt, shift);
+void KeyUp(UINT virtualKey, bool alt, bool shift, bool control) {
+    TheHost().SendKey(virtualKey, false, {}, alt, shift, control);
 }
 
-void KeyPress(UINT virtualKey, bool alt, bool shift) {
-    KeyDown(virtualKey, alt, shift);
-    KeyUp(virtualKey, alt, shift);
+void KeyPress(UINT virtualKey, bool alt, bool shift, bool control) {
+    KeyDown(virtualKey, alt, shift, control);
+    KeyUp(virtualKey, alt, shift, control);
 }
 
 void TypeChar(const std::string& utf8) {
@@ -531,6 +541,14 @@ size_t PendingSteps() {
 
 bool PointerGrabbed() {
     return TheHost().grab != nullptr;
+}
+
+std::optional<std::string> ClipboardText() {
+    return TheHost().clipboard;
+}
+
+void SetClipboardText(const std::string& utf8) {
+    TheHost().clipboard = utf8;
 }
 
 int BeepCount() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,9 @@ void Click(int x, int y, kv::host::MouseButton button = kv::host::MouseButton::L
 // Turns the wheel where the pointer is: WHEEL_DELTA for each notch, positive
 // away from the user.
 void Wheel(int delta);
-void KeyDown(UINT virtualKey, bool alt = false, bool shift = false);
-void KeyUp(UINT virtualKey, bool alt = false, bool shift = false);
-void KeyPress(UINT virtualKey, bool alt = false, bool shift = false);
+void KeyDown(UINT virtualKey, bool alt = false, bool shift = false, bool control = false);
+void KeyUp(UINT virtualKey, bool alt = false, bool shift = false, bool control = false);
+void KeyPress(UINT virtualKey, bool alt = false, bool shift = false, bool control = false);
 // Types one character (UTF-8), as a key press that carries it.
 void TypeChar(const std::string& utf8);
 
@@ -99,6 +100,9 @@ void RecordAccessibleEvents();
 std::vector<AccessibleNote> TakeAccessibleEvents();
 
 int BeepCount();
+// The desktop's clipboard, as another program would read or fill it.
+std::optional<std::string> ClipboardText();
+void SetClipboardText(const std::string& utf8);
 void SetDesktopFontAvailable(bool available);
 LOGFONT DesktopFont();
 

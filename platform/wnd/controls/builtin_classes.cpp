@@ -9,7 +9,7 @@
 namespace kv::wnd::controls {
 namespace {
 
-void Register(LPCTSTR name, WNDPROC proc, UINT style) {
+void Register(LPCTSTR name, WNDPROC proc, UINT style, LPCTSTR cursor = IDC_ARROW) {
     WNDCLASS existing;
     if (GetClassInfo(nullptr, name, &existing)) {
         return;
@@ -17,7 +17,7 @@ void Register(LPCTSTR name, WNDPROC proc, UINT style) {
     WNDCLASS wc;
     wc.style = style | CS_GLOBALCLASS;
     wc.lpfnWndProc = proc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursor(nullptr, cursor);
     wc.lpszClassName = name;
     RegisterClass(&wc);
 }
@@ -27,6 +27,7 @@ void Register(LPCTSTR name, WNDPROC proc, UINT style) {
 void RegisterBuiltinClasses() {
     Register("Button", ButtonProc, CS_DBLCLKS | CS_PARENTDC);
     Register("Static", StaticProc, CS_DBLCLKS | CS_PARENTDC);
+    Register("Edit", EditProc, CS_DBLCLKS | CS_PARENTDC, IDC_IBEAM);
     Register("ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC);
     Register("ComboLBox", ComboListProc, CS_DBLCLKS | CS_SAVEBITS);
     Register(TOOLTIPS_CLASS, ToolTipProc, CS_SAVEBITS);

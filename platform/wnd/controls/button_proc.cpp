@@ -1,4 +1,6 @@
-// "Button": the push button, plain, default and owner-drawn.
+// "Button": the push button, plain, default and owner-drawn, and the check box.
+#include <algorithm>
+
 #include "platform/wnd/controls/classic_look.h"
 #include "platform/wnd/controls/control_procs.h"
 #include "platform/wnd/controls/control_support.h"
@@ -74,8 +76,59 @@ void PaintPushButton(HWND hwnd, HDC dc, const Button& b) {
     }
 }
 
+bool IsCheckBox(HWND hwnd) {
+    const DWORD type = ButtonType(hwnd);
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+}
+
+// The box at the left, centred in the height, the text after it; the focus
+// rectangle goes round the text. The ground is the parent's, as for a label.
+void PaintCheckBox(HWND hwnd, HDC dc, const Button& b) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HBRUSH ground = ParentColors(hwnd, dc, WM_CTLCOLORSTATIC);
+    FillRect(dc, &client, ground);
+    const bool enabled = IsWindowEnabled(hwnd) != FALSE;
+    const int boxTop = client.top + (client.bottom - client.top - kCheckBoxSize) / 2;
+    DrawCheckBox(dc, client.left, boxTop, (b.state & BST_CHECKED) != 0, (b.state & BST_PUSHED) != 0,
+                 enabled);
+
+    HGDIOBJ oldFont = SelectObject(dc, FontOrDefault(b.font));
+    const std::string text = WindowTextOf(hwnd);
+    RECT textRect{client.left + kCheckBoxSize + 4, client.top, client.right, client.bottom};
+    RECT measured = textRect;
+    DrawText(dc, text.c_str(), -1, &measured, DT_SINGLELINE | DT_CALCRECT);
+    const int height = measured.bottom - measured.top;
+    measured.top = client.top + (client.bottom - client.top - height) / 2;
+    measured.bottom = measured.top + height;
+    measured.right = std::min(measured.right, client.right);
+    SetBkMode(dc, TRANSPARENT);
+    if (!enabled) {
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    }
+    DrawText(dc, text.c_str(), -1, &measured, DT_SINGLELINE | DT_LEFT);
+    SelectObject(dc, oldFont);
+    if (b.state & BST_FOCUS) {
+        RECT focus = measured;
+        InflateRect(&focus, 1, 1);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+// An automatic check box turns itself over before the parent hears of the click.
+void Clicked(HWND hwnd, Button& b) {
+    if (ButtonType(hwnd) == BS_AUTOCHECKBOX) {
+        b.state ^= BST_CHECKED;
+        b.state &= ~BST_INDETERMINATE;
+        InvalidateRect(hwnd, nullptr, FALSE);
+    }
+    NotifyParent(hwnd, BN_CLICKED);
+}
+
 void Paint(HWND hwnd, HDC dc, const Button& b) {
-    if (ButtonType(hwnd) == BS_OWNERDRAW) {
+    if (IsCheckBox(hwnd)) {
+        PaintCheckBox(hwnd, dc, b);
+    } else if (ButtonType(hwnd) == BS_OWNERDRAW) {
         PaintOwnerDrawn(hwnd, dc, b);
     } else {
         PaintPushButton(hwnd, dc, b);
@@ -135,7 +188,7 @@ void OnLButtonUp(HWND hwnd, const std::shared_ptr<Button>& b, POINT pt) {
         ReleaseCapture();
     }
     if (over && IsWindow(hwnd)) {
-        NotifyParent(hwnd, BN_CLICKED);
+        Clicked(hwnd, *b);
     }
 }
 
@@ -150,7 +203,7 @@ void OnSpaceUp(HWND hwnd, const std::shared_ptr<Button>& b) {
         ReleaseCapture();
     }
     if (pushed && IsWindow(hwnd)) {
-        NotifyParent(hwnd, BN_CLICKED);
+        Clicked(hwnd, *b);
     }
 }
 
@@ -260,6 +313,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_SETCHECK:
             b->state = (b->state & ~(BST_CHECKED | BST_INDETERMINATE)) |
                        (static_cast<UINT>(wParam) & (BST_CHECKED | BST_INDETERMINATE));
+            InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         case BM_SETSTYLE: {
             const DWORD style = StyleOf(hwnd);

@@ -18,6 +18,23 @@ RECT DrawButtonFace(HDC dc, const RECT& rc, bool isDefault, bool pushed) {
     return r;
 }
 
+void DrawCheckBox(HDC dc, int x, int y, bool checked, bool pushed, bool enabled) {
+    RECT box{x, y, x + kCheckBoxSize, y + kCheckBoxSize};
+    DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    FillRect(dc, &box, GetSysColorBrush(pushed || !enabled ? COLOR_BTNFACE : COLOR_WINDOW));
+    if (!checked) {
+        return;
+    }
+    // A tick three pixels thick: down from the left, then up to the right.
+    static constexpr int kDrop[7] = {2, 3, 4, 3, 2, 1, 0};
+    HBRUSH ink = GetSysColorBrush(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    for (int i = 0; i < 7; ++i) {
+        const int row = box.top + 1 + kDrop[i];
+        RECT stroke{box.left + 1 + i, row, box.left + 2 + i, row + 3};
+        FillRect(dc, &stroke, ink);
+    }
+}
+
 void DrawArrowGlyph(HDC dc, const RECT& box, ArrowDirection direction, COLORREF color) {
     constexpr int kRows = 4;
     const int cx = box.left + (box.right - box.left) / 2;

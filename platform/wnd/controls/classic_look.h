@@ -21,6 +21,11 @@ void DrawArrowGlyph(HDC dc, const RECT& box, ArrowDirection direction, COLORREF 
 void DrawArrowButton(HDC dc, const RECT& box, ArrowDirection direction, bool pushed,
                      bool enabled = true);
 
+// The 13 x 13 box of a check box with its top-left corner at (x, y): sunken,
+// white (grey while pushed or disabled), with a tick when checked.
+void DrawCheckBox(HDC dc, int x, int y, bool checked, bool pushed, bool enabled);
+constexpr int kCheckBoxSize = 13;
+
 // Caption text in the button-text colour, or engraved grey when disabled.
 void DrawControlText(HDC dc, const char* text, RECT rc, UINT format, bool enabled);
 

@@ -37,7 +37,8 @@ void RepaintNow(HWND hwnd) {
 }
 
 HBRUSH ParentColors(HWND control, HDC dc, UINT ctlColorMessage) {
-    const bool listKind = ctlColorMessage == WM_CTLCOLORLISTBOX;
+    const bool listKind =
+        ctlColorMessage == WM_CTLCOLORLISTBOX || ctlColorMessage == WM_CTLCOLOREDIT;
     const int background = listKind ? COLOR_WINDOW : COLOR_BTNFACE;
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(background));

@@ -300,6 +300,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (IsChildStyle(w) && w->parent) {
                 return SendMessage(w->parent->hwnd, msg, wParam, lParam);
             }
+            S().wheelUnclaimed = true;
             return 0;
         default:
             return 0;

@@ -144,24 +144,57 @@ UINT ButtonMessage(kv::host::MouseButton b, bool down, bool client) {
     return 0;
 }
 
-// The wheel turns for the focus window, wherever the pointer is; the
-// default window procedure hands it on up the parents.
-void RouteWheel(const kv::host::PointerEvent& ev) {
+// With Control held a letter types its control character (Ctrl+A is 0x01,
+// Ctrl+C 0x03, ...), which edit controls act on; other keys type nothing.
+std::string ControlCharacter(const std::string& text) {
+    if (text.size() == 1) {
+        const char c = text[0];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            return std::string(1, static_cast<char>(c & 0x1F));
+        }
+    }
+    return {};
+}
+
+// The wheel turns for the window under the pointer, as on today's desktops;
+// the default window procedure hands it on up the parents, and when none of
+// them takes it the focus window gets it, as it would with the pointer
+// elsewhere. While a window holds the capture, and over a disabled window,
+// it goes to the focus.
+void RouteWheel(const RawInput& raw) {
     State& s = S();
-    if (TrackedMenuWindow() || KeyboardMoveWindow()) {
+    const kv::host::PointerEvent& ev = raw.pointer;
+    if (TrackedMenuWindow() || KeyboardMoveWindow() || ev.wheelDelta == 0) {
         return;
     }
-    Window* target = FromHandle(s.focus);
-    if (!target) {
-        target = FromHandle(s.active);
+    Window* focus = FromHandle(s.focus);
+    if (!focus) {
+        focus = FromHandle(s.active);
     }
-    if (!target || IsDisabledPath(target) || ev.wheelDelta == 0) {
+    if (focus && IsDisabledPath(focus)) {
+        focus = nullptr;
+    }
+    Window* under = nullptr;
+    if (!s.capture) {
+        if (Window* top = WindowForNative(raw.window)) {
+            under = Deepest(top, ev.screen, {});
+        }
+        if (under && IsDisabledPath(under)) {
+            under = nullptr;
+        }
+    }
+    Window* target = under ? under : focus;
+    if (!target) {
         return;
     }
     const int delta = std::clamp(ev.wheelDelta, -32768, 32767);
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(delta));
     PushRouted(target->hwnd, WM_MOUSEWHEEL, wParam, MAKEPOINTLPARAM(ev.screen.x, ev.screen.y),
                ev.screen, ev.time);
+    // The focus as the taker of last resort, unless the wheel passes it on the way up.
+    if (under && focus && !IsDescendant(focus, under)) {
+        S().routedInput.back().wheelFallback = focus->hwnd;
+    }
 }
 
 void RoutePointer(const RawInput& raw) {
@@ -171,7 +204,7 @@ void RoutePointer(const RawInput& raw) {
     s.cursor = ev.screen;
     UpdateMouseKeys(ev);
     if (ev.type == T::Wheel) {
-        RouteWheel(ev);
+        RouteWheel(raw);
         return;
     }
     POINT pt = ev.screen;
@@ -337,6 +370,9 @@ void RouteKey(const RawInput& raw) {
         text = ev.text;
         if (sys && text.empty()) {
             text = CharForSysKey(ev.virtualKey);
+        }
+        if (ev.control && !ev.alt) {
+            text = ControlCharacter(text);
         }
     }
     PushRouted(target->hwnd, msg, ev.virtualKey, lParam, s.cursor, ev.time, std::move(text));

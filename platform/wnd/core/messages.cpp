@@ -88,6 +88,7 @@ void Remember(const QueuedMessage& q) {
     s.lastTime = static_cast<LONG>(q.msg.time);
     s.lastText = q.text;
     s.lastMsg = q.msg;
+    s.lastWheelFallback = q.wheelFallback;
 }
 
 bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND filter, UINT min, UINT max,
@@ -261,6 +262,37 @@ BOOL TranslateMessage(const MSG* msg) {
     return TRUE;
 }
 
+namespace {
+
+// The wheel goes to the window under the pointer; when neither it nor any of
+// its parents takes it, to the window that had the focus when it turned.
+LRESULT DispatchWheel(Window* w, const MSG& msg) {
+    State& s = S();
+    const MSG& last = s.lastMsg;
+    const bool fromRouting = last.hwnd == msg.hwnd && last.message == msg.message &&
+                             last.wParam == msg.wParam && last.lParam == msg.lParam;
+    HWND fallback = fromRouting ? s.lastWheelFallback : nullptr;
+    s.wheelUnclaimed = false;
+    g_nextFromQueue = true;
+    LRESULT r = Send(w, msg.message, msg.wParam, msg.lParam);
+    const bool unclaimed = std::exchange(s.wheelUnclaimed, false);
+    if (unclaimed && fallback) {
+        Window* f = FromHandle(fallback);
+        bool enabled = f != nullptr;
+        for (Window* a = f; a; a = a->parent) {
+            enabled = enabled && !(a->style & WS_DISABLED);
+        }
+        if (enabled) {
+            g_nextFromQueue = true;
+            r = Send(f, msg.message, msg.wParam, msg.lParam);
+            s.wheelUnclaimed = false;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg) {
         return 0;
@@ -274,11 +306,14 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (!w) {
         return 0;
     }
+    State& s = S();
+    if (msg->message == WM_MOUSEWHEEL) {
+        return DispatchWheel(w, *msg);
+    }
     g_nextFromQueue = true;
     if (msg->message != WM_PAINT) {
         return Send(w, msg->message, msg->wParam, msg->lParam);
     }
-    State& s = S();
     ++s.paintDepth;
     LRESULT r = Send(w, WM_PAINT, 0, 0);
     --s.paintDepth;

@@ -15,6 +15,8 @@ namespace kv::wnd {
 struct QueuedMessage {
     MSG msg;
     std::string text;  // the character a key-down types, for TranslateMessage
+    // A wheel turned over a window: who gets it when no window up from there takes it.
+    HWND wheelFallback = nullptr;
 };
 
 struct RawInput {
@@ -48,6 +50,10 @@ struct State {
     LONG lastTime = 0;
     std::string lastText;
     MSG lastMsg;
+    HWND lastWheelFallback = nullptr;
+    // Set by the default window procedure when a wheel message reached a
+    // window with no parent to hand it to.
+    bool wheelUnclaimed = false;
 
     int paintDepth = 0;  // inside a WM_PAINT dispatch
 

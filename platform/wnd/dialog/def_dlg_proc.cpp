@@ -121,7 +121,7 @@ LRESULT DefDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
                                        : GetNextDlgTabItem(dlg, GetFocus(), wParam != 0);
             if (next) {
-                SetFocus(next);
+                SetDialogFocus(next);
             }
             return 0;
         }

@@ -150,7 +150,7 @@ HWND CreateDialogFromTemplate(const kv::res::DialogTemplate& tmpl, HWND parent, 
     // A hidden child dialog takes no focus; the window that shows it decides.
     if (wantFocus && (!child || IsWindowVisible(dlg))) {
         if (HWND focus = GetNextDlgTabItem(dlg, nullptr, FALSE)) {
-            SetFocus(focus);
+            SetDialogFocus(focus);
         }
     }
     if ((tmpl.style & WS_VISIBLE) && IsWindow(dlg) &&

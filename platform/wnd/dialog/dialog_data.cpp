@@ -52,4 +52,12 @@ void BeginModal(HWND dlg, HWND disabledOwner) {
     }
 }
 
+void SetDialogFocus(HWND control) {
+    SetFocus(control);
+    if (IsWindow(control) && GetFocus() == control &&
+        (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
+        SendMessage(control, EM_SETSEL, 0, static_cast<LPARAM>(-1));
+    }
+}
+
 }  // namespace kv::wnd

@@ -30,6 +30,10 @@ void BeginModal(HWND dlg, HWND disabledOwner);
 HWND CreateDialogFromTemplate(const kv::res::DialogTemplate& tmpl, HWND parent, DLGPROC proc,
                               LPARAM initParam);
 
+// Gives a control the focus as the dialog keys do: an edit that comes into
+// focus this way has all its text selected, so typing replaces it.
+void SetDialogFocus(HWND control);
+
 // Dialog units of the template's font in pixels.
 void MeasureBaseUnits(HFONT font, int& baseX, int& baseY);
 HFONT CreateTemplateFont(const kv::res::DialogTemplate& tmpl);

@@ -136,7 +136,7 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg) {
                         }
                         HWND next = GetNextDlgTabItem(dlg, from, GetKeyState(VK_SHIFT) < 0);
                         if (next) {
-                            SetFocus(next);
+                            SetDialogFocus(next);
                         }
                         return TRUE;
                     }

@@ -191,7 +191,7 @@ TEST_F(ComboBoxTest, ArrowKeysOnTheClosedBoxChooseAtOnce) {
 
 TEST_F(ComboBoxTest, WheelOnTheClosedBoxChoosesOneItemForEachNotch) {
     SetFocus(combo_);
-    MoveTo(parent_, 200, 150);  // the wheel serves the focus, wherever the pointer is
+    MoveTo(parent_, 200, 150);  // nothing under the pointer takes it: the focus does
     struct Case {
         int delta;
         int selection;
@@ -213,6 +213,20 @@ TEST_F(ComboBoxTest, WheelOnTheClosedBoxChoosesOneItemForEachNotch) {
         EXPECT_EQ(ListNotifications(), c.notified);
         EXPECT_FALSE(Dropped());
     }
+}
+
+TEST_F(ComboBoxTest, WheelOverABoxWithoutTheFocusTurnsThatBox) {
+    HWND focused = MakeCombo(2, 45, 60);
+    SetFocus(focused);
+    RECT box;
+    GetWindowRect(combo_, &box);
+    MoveToScreen(box.left + 5, box.top + 5);
+    ClearLog();
+    kv::host::headless::Wheel(-WHEEL_DELTA);
+    Pump();
+    EXPECT_EQ(Selection(), 1);
+    EXPECT_EQ(SendMessage(focused, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(GetFocus(), focused);
 }
 
 TEST_F(ComboBoxTest, WheelOverTheOpenListScrollsItAndChoosesNothing) {

@@ -1,11 +1,13 @@
-// The wheel: WM_MOUSEWHEEL for the focus window, whatever is under the
-// pointer, handed up the parents by the default window procedure until a
-// window takes it.
+#include <gtest/gtest.h>
+
+#include "tests/support/headless_driver.h"
 #include "tests/unit/platform_wnd/wnd_fixture.h"
 
 namespace kv::wnd::tests {
 namespace {
 
+// A window with a page holding the focused control, and a second control
+// beside the page.
 class MouseWheelTest : public WndTest {
 protected:
     void SetUp() override {
@@ -15,11 +17,32 @@ protected:
         control_ = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 10, 100, 30, page_, 2);
         other_ = CreateRecorder(WS_CHILD | WS_VISIBLE, 320, 10, 50, 50, top_, 3);
         SetFocus(control_);
-        // The wheel reaches the program only over one of its windows.
-        const POINT over = Screen(top_, 350, 250);
+        Pump();
+        ClearLog();
+    }
+
+    std::vector<HWND> WheelOver(HWND window, int x, int y, int delta = WHEEL_DELTA) {
+        const POINT over = Screen(window, x, y);
         kv::host::headless::MoveMouse(over.x, over.y);
         Pump();
         ClearLog();
+        kv::host::headless::Wheel(delta);
+        Pump();
+        std::vector<HWND> order;
+        for (const Logged& e : Entries({WM_MOUSEWHEEL})) {
+            order.push_back(e.hwnd);
+            EXPECT_EQ(static_cast<SHORT>(HIWORD(e.wParam)), delta);
+            EXPECT_EQ(static_cast<SHORT>(LOWORD(e.lParam)), over.x);
+            EXPECT_EQ(static_cast<SHORT>(HIWORD(e.lParam)), over.y);
+        }
+        return order;
+    }
+
+    void Takes(HWND window) {
+        SetHook(window, [](HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) {
+            result = 0;
+            return msg == WM_MOUSEWHEEL;
+        });
     }
 
     HWND top_ = nullptr;
@@ -28,48 +51,38 @@ protected:
     HWND other_ = nullptr;
 };
 
-TEST_F(MouseWheelTest, GoesToTheFocusWindowThenUpItsParents) {
-    const POINT over = Screen(other_, 5, 5);
-    kv::host::headless::MoveMouse(over.x, over.y);
-    Pump();
-    ClearLog();
-    kv::host::headless::Wheel(-2 * WHEEL_DELTA);
-    Pump();
-    const std::vector<Logged> seen = Entries({WM_MOUSEWHEEL});
-    ASSERT_EQ(seen.size(), 3u);
-    const HWND order[] = {control_, page_, top_};
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].hwnd, order[i]) << i;
-        EXPECT_EQ(static_cast<SHORT>(HIWORD(seen[i].wParam)), -2 * WHEEL_DELTA);
-        EXPECT_EQ(LOWORD(seen[i].wParam), 0);
-        // The pointer in screen coordinates.
-        EXPECT_EQ(static_cast<SHORT>(LOWORD(seen[i].lParam)), over.x);
-        EXPECT_EQ(static_cast<SHORT>(HIWORD(seen[i].lParam)), over.y);
-    }
+TEST_F(MouseWheelTest, GoesToTheWindowUnderThePointerThenUpItsParents) {
+    Takes(other_);
+    EXPECT_EQ(WheelOver(other_, 5, 5, -2 * WHEEL_DELTA), std::vector<HWND>{other_});
+    Takes(page_);
+    EXPECT_EQ(WheelOver(control_, 5, 5), (std::vector<HWND>{control_, page_}));
 }
 
-TEST_F(MouseWheelTest, StopsAtTheWindowThatTakesIt) {
-    SetHook(page_, [](HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) {
-        result = 0;
-        return msg == WM_MOUSEWHEEL;
-    });
-    kv::host::headless::Wheel(WHEEL_DELTA);
-    Pump();
-    const std::vector<Logged> seen = Entries({WM_MOUSEWHEEL});
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].hwnd, control_);
-    EXPECT_EQ(seen[1].hwnd, page_);
+TEST_F(MouseWheelTest, WhenNothingUnderThePointerTakesItTheFocusGetsIt) {
+    // Up from the window under the pointer to the top, then the focus and its parents.
+    EXPECT_EQ(WheelOver(other_, 5, 5), (std::vector<HWND>{other_, top_, control_, page_, top_}));
+    EXPECT_EQ(WheelOver(top_, 350, 250), (std::vector<HWND>{top_, control_, page_, top_}));
+    // The way up from the focused control passes the focus once.
+    EXPECT_EQ(WheelOver(control_, 5, 5), (std::vector<HWND>{control_, page_, top_}));
+}
+
+TEST_F(MouseWheelTest, ADisabledWindowUnderThePointerLeavesItToTheFocus) {
+    Takes(other_);
+    EnableWindow(other_, FALSE);
+    EXPECT_EQ(WheelOver(other_, 5, 5), (std::vector<HWND>{control_, page_, top_}));
+}
+
+TEST_F(MouseWheelTest, WhileAWindowHoldsTheCaptureTheFocusGetsIt) {
+    Takes(other_);
+    SetCapture(page_);
+    EXPECT_EQ(WheelOver(other_, 5, 5), (std::vector<HWND>{control_, page_, top_}));
+    ReleaseCapture();
 }
 
 TEST_F(MouseWheelTest, WithoutAFocusGoesToTheActiveWindow) {
     SetFocus(nullptr);
-    Pump();
-    ClearLog();
-    kv::host::headless::Wheel(WHEEL_DELTA);
-    Pump();
-    const std::vector<Logged> seen = Entries({WM_MOUSEWHEEL});
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].hwnd, top_);
+    EXPECT_EQ(WheelOver(top_, 350, 250), std::vector<HWND>{top_});
+    EXPECT_EQ(WheelOver(other_, 5, 5), (std::vector<HWND>{other_, top_}));
 }
 
 }  // namespace
