@@ -3,9 +3,9 @@
 #include <cstddef>
 
 #include "cli/echo_text.h"
-#include "cli/hits_text.h"
 #include "cli/money_text.h"
 #include "cli/rejection_text.h"
+#include "engine/hits_text.h"
 
 namespace kv::cli {
 namespace {
@@ -117,7 +117,7 @@ void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
         return;
     }
     if (outcome.options.fromNumbers) {
-        row.Text(HitsText(answer.bet));
+        row.Text(engine::HitsText(answer.bet));
     } else {
         row.Empty();
     }

@@ -6,15 +6,6 @@
 
 namespace kv::cli {
 
-std::string FenText(std::int64_t fen) {
-    if (fen % 100 == 0) {
-        return engine::FormatMoney(fen / 100);
-    }
-    const std::int64_t cents = fen % 100;
-    return "￥" + std::to_string(fen / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents) +
-           "元";
-}
-
 void AppendInteger(std::string& out, std::int64_t value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);

@@ -5,9 +5,6 @@
 
 namespace kv::cli {
 
-// An amount in fen as yuan: "￥N元" when whole, else "￥N.NN元".
-std::string FenText(std::int64_t fen);
-
 void AppendInteger(std::string& out, std::int64_t value);
 // Fen as a JSON number of yuan, exact: 200020 gives 2000.2.
 void AppendFenNumber(std::string& out, std::int64_t fen);

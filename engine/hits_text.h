@@ -4,10 +4,10 @@
 
 #include "engine/any_bet.h"
 
-namespace kv::cli {
+namespace kv::engine {
 
 // A bet's hits in the style of the prize conditions: 红5+蓝1, 胆2+拖3+蓝0, 基本6+特别1,
 // 胆2+拖4+特别1, the last with (胆码) when the special number is a banker.
-std::string HitsText(const engine::AnyBet& bet);
+std::string HitsText(const AnyBet& bet);
 
-}  // namespace kv::cli
+}  // namespace kv::engine

@@ -1,12 +1,12 @@
-#include "cli/hits_text.h"
+#include "engine/hits_text.h"
 
 #include "engine/bet_forms.h"
 
-namespace kv::cli {
+namespace kv::engine {
 
-std::string HitsText(const engine::AnyBet& bet) {
-    const engine::BetForm& form = engine::FormOf(bet);
-    const engine::BetCounts counts = form.countsOf(bet);
+std::string HitsText(const AnyBet& bet) {
+    const BetForm& form = FormOf(bet);
+    const BetCounts counts = form.countsOf(bet);
     std::string text;
     for (std::size_t i = 0; i < form.counts.size(); ++i) {
         if (form.counts[i].IsHit()) {
@@ -18,4 +18,4 @@ std::string HitsText(const engine::AnyBet& bet) {
     return counts.specialInBanker ? text + "(胆码)" : text;
 }
 
-}  // namespace kv::cli
+}  // namespace kv::engine
