@@ -32,4 +32,8 @@ std::optional<BetRejection> FindRejection(const QlcDanTuoBet& bet);
 // A short English explanation, for command-line and log use.
 std::string_view DescribeRejection(BetRejection rejection);
 
+// The same in Chinese, as the window says it; the command line's Chinese catalogue
+// translates DescribeRejection with these words.
+std::string_view ChineseRejection(BetRejection rejection);
+
 }  // namespace kv::engine

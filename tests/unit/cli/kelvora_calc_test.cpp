@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bet_rejection.h"
 #include "engine/qlc_dantuo.h"
 
 extern char** environ;
@@ -623,6 +624,23 @@ INSTANTIATE_TEST_SUITE_P(
                         nullptr,
                         "{\"error\":\"--multiple 必须是 1 到 99 之间的整数，而不是 '100'\"}\n", ""},
         TranslationCase{"--batch --csv", "x\n", "/dev/full", "", "kelvora-calc: 无法写出结果: "}));
+
+// The window says why a bet is rejected in the words the Chinese catalogue gives.
+TEST(TranslationTest, TheCatalogueWordsRejectionsAsTheWindowDoes) {
+    std::ifstream po("cli/po/zh_CN.po");
+    ASSERT_TRUE(po) << "run from the source tree";
+    const std::string catalogue((std::istreambuf_iterator<char>(po)), {});
+    using kv::engine::BetRejection;
+    for (BetRejection r :
+         {BetRejection::TooManyHits, BetRejection::BankerHitsTooMany, BetRejection::DragHitsTooMany,
+          BetRejection::NoDragForSpecial, BetRejection::HitsTooMany, BetRejection::TooManyMisses,
+          BetRejection::BlueMissedByAll, BetRejection::NoBankerForSpecial}) {
+        const std::string entry = "msgid \"" + std::string(kv::engine::DescribeRejection(r)) +
+                                  "\"\nmsgstr \"" + std::string(kv::engine::ChineseRejection(r)) +
+                                  "\"\n";
+        EXPECT_NE(catalogue.find(entry), std::string::npos) << entry;
+    }
+}
 
 TEST(TranslationTest, ResultsAndDefaultsStayAsTheyWere) {
     const char* const bet = "ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1";
