@@ -16,6 +16,7 @@
 #include "cli/failure_text.h"
 #include "cli/json_writer.h"
 #include "cli/line_words.h"
+#include "cli/money_text.h"
 #include "cli/text_writer.h"
 #include "cli/translation.h"
 
@@ -27,9 +28,26 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Answers are gathered and written in blocks of about this size unless line-buffered.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-bool IsComment(std::string_view line) {
+// Blank lines and comments (# first after blanks) hold no bet.
+bool HoldsNoBet(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t");
-    return first != std::string_view::npos && line[first] == '#';
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+// Text and JSON answers name the line they answer: "N\t" starts a text line, "line":N a
+// JSON object. CSV rows have a column for it.
+std::size_t BeginAnswer(std::string& out, BatchFormat format, long lineNumber) {
+    if (format == BatchFormat::Plain) {
+        AppendInteger(out, lineNumber);
+        out += '\t';
+    }
+    return out.size();
+}
+
+void EndAnswer(std::string& out, BatchFormat format, long lineNumber, std::size_t start) {
+    if (format == BatchFormat::Json && start < out.size() && out[start] == '{') {
+        out.replace(start, 1, "{\"line\":" + std::to_string(lineNumber) + ',');
+    }
 }
 
 class BatchOutput {
@@ -47,6 +65,9 @@ public:
     }
 
     bool Finish() { return Write(true); }
+
+    // Writes and flushes what has gathered, if anything.
+    bool Flush() { return text_.empty() || Write(true); }
 
     int errorNumber() const { return errorNumber_; }
 
@@ -142,26 +163,31 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     LineWords words;
     DrawFiles drawFiles;
     for (;;) {
+        // A writer that awaits the answers to what it wrote gets them before we wait for more.
+        if (options.inputWouldWait != nullptr && in.rdbuf()->in_avail() <= 0 &&
+            options.inputWouldWait() && !output.Flush()) {
+            return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
+        }
         errno = 0;
         if (!std::getline(in, line)) {
             break;
         }
         ++lineNumber;
         std::string_view text = line;
-        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) {
+        // Files joined end to end bring their byte-order marks along.
+        if (text.starts_with(kByteOrderMark)) {
             text.remove_prefix(kByteOrderMark.size());
         }
         if (text.ends_with('\r')) {
             text.remove_suffix(1);
         }
-        if (IsComment(text)) {
+        if (HoldsNoBet(text)) {
             continue;
         }
         const bool closed = words.Split(text);
         const ParsedBet parsed = !closed ? ParsedBet{std::nullopt, Tr("a quote is not closed")}
-                                 : words.words().empty()
-                                     ? ParsedBet{std::nullopt, Tr("empty line: expected a bet")}
-                                     : ParseBetCommand(words.words(), false);
+                                         : ParseBetCommand(words.words(), false);
+        const std::size_t start = BeginAnswer(output.text(), options.format, lineNumber);
         if (!parsed.command) {
             sawNotBet = true;
             AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
@@ -179,6 +205,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);
             AppendAnswer(output.text(), options.format, lineNumber, text, outcome);
         }
+        EndAnswer(output.text(), options.format, lineNumber, start);
         if (!output.EndLine()) {
             return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
         }

@@ -10,6 +10,9 @@ struct BatchOptions {
     BatchFormat format = BatchFormat::Plain;
     bool strict = false;        // the exit status also tells of rejected lines and non-bets
     bool lineBuffered = false;  // each answer is written as soon as it is known
+    // Whether reading the next line would wait for the writer; the answers gathered go out
+    // first then. None: the input never waits (a string, a file).
+    bool (*inputWouldWait)() = nullptr;
 };
 
 // Answers one bet per line of `in`, in order, and returns the exit status.

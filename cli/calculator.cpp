@@ -116,12 +116,14 @@ constexpr const char* kHelp[] = {
         "--batch reads one bet a line from standard input, written as above without\n"
         "the program name and without --json, with any of the options; a value with\n"
         "blanks goes in quotes (--draw \"1 2 3 4 5 6 + 7\"). It writes one line per\n"
-        "input line in the same order: the JSON object with --json, otherwise the\n"
-        "summary, then \"<level> <tickets> <money>\" per level and \"预测总奖金 <total>\",\n"
-        "separated by tabs (with --outcomes only the chances and the expected return;\n"
-        "--json gives every outcome). A line that is not a bet gives {\"error\":\"...\"}\n"
-        "or \"error: ...\" and the run goes on. A byte-order mark at the start and lines\n"
-        "starting with # are skipped. With --csv it writes a header, then one row per\n"
+        "input line in the same order: the JSON object with --json, its \"line\" first,\n"
+        "otherwise the line number, the summary, then \"<level> <tickets> <money>\" per\n"
+        "level and \"预测总奖金 <total>\", separated by tabs (with --outcomes only the\n"
+        "chances and the expected return; --json gives every outcome). A line that is\n"
+        "not a bet gives {\"line\":N,\"error\":\"...\"} or \"N<tab>error: ...\" and the run\n"
+        "goes on. Blank lines, lines starting with # and a byte-order mark at the start\n"
+        "of a line are skipped. Each answer goes out as soon as reading on would wait\n"
+        "for more input, so a script may write a bet and await its answer. With --csv it writes a header, then one row per\n"
         "bet line: the line number, the input, tickets, cost, multiple, hits, each\n"
         "level's tickets and money, the total, tax and after tax, the four figures of\n"
         "--outcomes, and the error or \"rejected: <reason>\"; what a line did not ask\n"
@@ -148,9 +150,10 @@ bool IsBatchOption(std::string_view arg) {
 
 // "--batch" with any of --json, --csv and --strict, each once and in any order.
 int StartBatch(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-               std::ostream& err, bool lineBuffered) {
+               std::ostream& err, bool lineBuffered, InputWouldWait inputWouldWait) {
     BatchOptions options;
     options.lineBuffered = lineBuffered;
+    options.inputWouldWait = inputWouldWait;
     bool batch = false, json = false, csv = false;
     for (const auto arg : args) {
         bool& seen = arg == "--batch"  ? batch
@@ -178,7 +181,7 @@ int StartBatch(std::span<const std::string_view> args, std::istream& in, std::os
 }  // namespace
 
 int RunCalculator(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                  std::ostream& err, bool lineBuffered) {
+                  std::ostream& err, bool lineBuffered, InputWouldWait inputWouldWait) {
     if (args.empty()) {
         return UsageError(err, Tr("expected a bet form, --batch, --help or --version"));
     }
@@ -200,7 +203,7 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
         return out.flush() ? kExitResult : Failure(err, Tr("cannot write the version"));
     }
     if (IsBatchOption(args[0])) {
-        return StartBatch(args, in, out, err, lineBuffered);
+        return StartBatch(args, in, out, err, lineBuffered, inputWouldWait);
     }
     // --csv on a bet belongs to a draw file: one row per draw.
     std::vector<std::string_view> words(args.begin(), args.end());

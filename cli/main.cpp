@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -6,6 +7,16 @@
 
 #include "cli/calculator.h"
 #include "cli/translation.h"
+
+namespace {
+
+// Whether standard input holds nothing to read yet: a co-process writer awaits our answer.
+bool StandardInputWouldWait() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
@@ -17,5 +28,6 @@ int main(int argc, char** argv) {
         std::cin.tie(nullptr);
     }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return kv::cli::RunCalculator(args, std::cin, std::cout, std::cerr, toTerminal);
+    return kv::cli::RunCalculator(args, std::cin, std::cout, std::cerr, toTerminal,
+                                  StandardInputWouldWait);
 }

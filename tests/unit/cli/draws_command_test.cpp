@@ -192,12 +192,13 @@ TEST_F(DrawsCommandTest, ABatchChecksEachLineAndReadsItsFileOnce) {
     const CalcAnswer plain = Calc("--batch", line + "\n" + line + " --no-fuyun\n");
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(Lines(plain.err).size(), 1u) << plain.err;
-    EXPECT_EQ(Lines(plain.out),
-              (std::vector<std::string>{
-                  "共7注,￥14元\t对奖 3期\t中奖 2期\t投入 ￥42元\t奖金 ￥6018020元\t最佳 2026015 "
-                  "2026-02-05 ￥6018000元\t2026014 ￥20元\t2026015 ￥6018000元",
-                  "共7注,￥14元\t对奖 3期\t中奖 1期\t投入 ￥42元\t奖金 ￥6018000元\t最佳 2026015 "
-                  "2026-02-05 ￥6018000元\t2026015 ￥6018000元"}));
+    EXPECT_EQ(
+        Lines(plain.out),
+        (std::vector<std::string>{
+            "1\t共7注,￥14元\t对奖 3期\t中奖 2期\t投入 ￥42元\t奖金 ￥6018020元\t最佳 2026015 "
+            "2026-02-05 ￥6018000元\t2026014 ￥20元\t2026015 ￥6018000元",
+            "2\t共7注,￥14元\t对奖 3期\t中奖 1期\t投入 ￥42元\t奖金 ￥6018000元\t最佳 2026015 "
+            "2026-02-05 ￥6018000元\t2026015 ￥6018000元"}));
     const CalcAnswer json = Calc("--batch --json", line + "\n");
     EXPECT_EQ(nlohmann::json::parse(json.out)["summary"]["won"], 6018020);
 }

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -248,8 +250,8 @@ TEST(InformationTest, VersionAndHelp) {
     }
 }
 
-// Good, bad and rejected lines mixed, one with a Windows line end and the last one
-// without any: every line gets its answer, in order, and the run carries on.
+// Good, bad and rejected lines mixed, one with a Windows line end, a blank one and the last
+// one without any: every line gets its answer, in order, and names it; the run carries on.
 const char* const kMixedBatch =
     "qlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n"
     "ssq-fushi --red 5 --red-hit 0 --blue 1 --blue-hit 0\n"
@@ -262,39 +264,38 @@ TEST(BatchTest, AnswersEveryLineInOrderAsJson) {
     const CalcRun run = RunCalc("--batch --json", kMixedBatch);
     EXPECT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
-    EXPECT_EQ(lines[0].rfind(R"({"tickets":1,"cost":2,"levels":[{"level":1,)", 0), 0u);
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[0].rfind(R"({"line":1,"tickets":1,"cost":2,"levels":[{"level":1,)", 0), 0u);
     EXPECT_NE(lines[0].find(R"("total":1415896})"), std::string::npos);
-    EXPECT_EQ(lines[1], R"({"error":"--red must be an integer from 6 to 20, not '5'"})");
-    EXPECT_EQ(lines[2], R"({"error":"empty line: expected a bet"})");
+    EXPECT_EQ(lines[1], R"({"line":2,"error":"--red must be an integer from 6 to 20, not '5'"})");
+    EXPECT_EQ(
+        lines[2],
+        R"({"line":4,"rejected":true,"reason":"more banker hits than bankers bought","tickets":6,"cost":12})");
     EXPECT_EQ(
         lines[3],
-        R"({"rejected":true,"reason":"more banker hits than bankers bought","tickets":6,"cost":12})");
-    EXPECT_EQ(
-        lines[4],
-        R"({"error":"--json belongs on the kelvora-calc command line, not in a batch line"})");
-    EXPECT_NE(lines[5].find(R"("total":7574662})"), std::string::npos);
+        R"({"line":5,"error":"--json belongs on the kelvora-calc command line, not in a batch line"})");
+    EXPECT_EQ(lines[4].rfind(R"({"line":6,)", 0), 0u);
+    EXPECT_NE(lines[4].find(R"("total":7574662})"), std::string::npos);
 }
 
 TEST(BatchTest, AnswersEveryLineInOrderAsPlainText) {
     const CalcRun run = RunCalc("--json --batch", "x\n");
     EXPECT_EQ(run.out,
-              "{\"error\":\"unknown bet form 'x'; expected ssq-fushi, ssq-dantuo, "
+              "{\"line\":1,\"error\":\"unknown bet form 'x'; expected ssq-fushi, ssq-dantuo, "
               "qlc-fushi or qlc-dantuo\"}\n");
 
     const CalcRun plain = RunCalc("--batch", kMixedBatch);
     EXPECT_EQ(plain.status, 0);
     const auto lines = Lines(plain.out);
-    ASSERT_EQ(lines.size(), 6u) << plain.out;
+    ASSERT_EQ(lines.size(), 5u) << plain.out;
     EXPECT_EQ(lines[0],
-              "共1注,￥2元\t一等奖 1注 ￥1415896元\t二等奖 0注 ￥0元\t三等奖 0注 ￥0元\t"
+              "1\t共1注,￥2元\t一等奖 1注 ￥1415896元\t二等奖 0注 ￥0元\t三等奖 0注 ￥0元\t"
               "四等奖 0注 ￥0元\t五等奖 0注 ￥0元\t六等奖 0注 ￥0元\t七等奖 0注 ￥0元\t"
               "预测总奖金 ￥1415896元");
-    EXPECT_EQ(lines[1], "error: --red must be an integer from 6 to 20, not '5'");
-    EXPECT_EQ(lines[2], "error: empty line: expected a bet");
-    EXPECT_EQ(lines[3], "共6注,￥12元\trejected: more banker hits than bankers bought");
-    EXPECT_EQ(lines[4].rfind("error: ", 0), 0u);
-    EXPECT_EQ(lines[5].rfind("共1注,￥2元\t一等奖 1注 ￥7574662元\t", 0), 0u);
+    EXPECT_EQ(lines[1], "2\terror: --red must be an integer from 6 to 20, not '5'");
+    EXPECT_EQ(lines[2], "4\t共6注,￥12元\trejected: more banker hits than bankers bought");
+    EXPECT_EQ(lines[3].rfind("5\terror: ", 0), 0u);
+    EXPECT_EQ(lines[4].rfind("6\t共1注,￥2元\t一等奖 1注 ￥7574662元\t", 0), 0u);
 }
 
 TEST(BatchTest, EveryQlcBankerDragChoiceAgreesWithTheEngine) {
@@ -326,7 +327,8 @@ TEST(BatchTest, EveryQlcBankerDragChoiceAgreesWithTheEngine) {
         if (counted) {
             ASSERT_TRUE(lines[i].ends_with(expectedEnd)) << "line " << i + 1 << ": " << lines[i];
         } else {
-            ASSERT_EQ(lines[i].rfind("{\"rejected\":true,", 0), 0u)
+            ASSERT_EQ(
+                lines[i].rfind("{\"line\":" + std::to_string(i + 1) + ",\"rejected\":true,", 0), 0u)
                 << "line " << i + 1 << ": " << lines[i];
         }
     }
@@ -369,8 +371,8 @@ const char* const kCsvHeader =
     "level5_money,level6_tickets,level6_money,level7_tickets,level7_money,total,tax,after_tax,"
     "p_any_prize,p_at_least_cost,expected_return,return_per_yuan,error";
 
-// A byte-order mark and comment lines are skipped but still counted, so that every row
-// names the line of the file it answers.
+// A byte-order mark, comment lines and blank lines are skipped but still counted, so that
+// every row names the line of the file it answers.
 TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
     const CalcRun run = RunCalc(
         "--batch --csv",
@@ -383,7 +385,7 @@ TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
         "ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1\n");
     EXPECT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
+    ASSERT_EQ(lines.size(), 5u) << run.out;
     EXPECT_EQ(lines[0], kCsvHeader);
     EXPECT_EQ(lines[1],
               "2,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1,56,112,1,,"
@@ -394,8 +396,7 @@ TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
     EXPECT_EQ(lines[3], "5,\"foo, \"\"bar\"\"\"" + std::string(26, ',') +
                             "\"unknown bet form 'foo,'; expected ssq-fushi, ssq-dantuo, "
                             "qlc-fushi or qlc-dantuo\"");
-    EXPECT_EQ(lines[4], "6," + std::string(26, ',') + "empty line: expected a bet");
-    EXPECT_EQ(lines[5],
+    EXPECT_EQ(lines[4],
               "7,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1,"
               "4,8,1" +
                   std::string(23, ',') + "rejected: more hits in all than numbers drawn");
@@ -417,20 +418,21 @@ TEST(BatchTest, QuotedWordsKeepTheirBlanks) {
                                      "qlc-fushi --bought \"7 --basic-hit 0\n")
                                  .out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("共1注,￥2元\t一等奖 1注 ￥1415896元\t", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1].rfind("共120注,￥240元\t", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2], "error: --bought must be an integer from 7 to 20, not ' 7'");
-    EXPECT_EQ(lines[3], "error: a quote is not closed");
+    EXPECT_EQ(lines[0].rfind("1\t共1注,￥2元\t一等奖 1注 ￥1415896元\t", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("2\t共120注,￥240元\t", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "3\terror: --bought must be an integer from 7 to 20, not ' 7'");
+    EXPECT_EQ(lines[3], "4\terror: a quote is not closed");
 }
 
-// A batch line takes every option of the command line: its JSON line is the command's answer.
+// A batch line takes every option of the command line: its JSON line is the command's answer
+// with the line it answers.
 class BatchOptionTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BatchOptionTest, JsonLineIsTheCommandsAnswer) {
     const std::string bet = GetParam();
     const CalcRun single = RunCalc(bet + " --json");
     const CalcRun batch = RunCalc("--batch --json", bet + "\n");
-    EXPECT_EQ(batch.out, single.out);
+    EXPECT_EQ(batch.out, "{\"line\":1," + single.out.substr(1));
     EXPECT_EQ(batch.status, 0);
 }
 
@@ -458,18 +460,18 @@ TEST(BatchTest, OptionsOnPlainLinesAndCsvRows) {
     const auto plain = Lines(RunCalc("--batch", input).out);
     ASSERT_EQ(plain.size(), 4u);
     EXPECT_EQ(plain[0],
-              "共56注,5倍,￥560元\t一等奖 0注 ￥0元\t二等奖 0注 ￥0元\t三等奖 15注 ￥45000元\t"
+              "1\t共56注,5倍,￥560元\t一等奖 0注 ￥0元\t二等奖 0注 ￥0元\t三等奖 15注 ￥45000元\t"
               "四等奖 90注 ￥18000元\t五等奖 125注 ￥1250元\t六等奖 0注 ￥0元\t"
               "预测总奖金 ￥64250元\t个人所得税 ￥12850元\t税后奖金 ￥51400元");
     EXPECT_EQ(
         plain[1],
-        "共56注,￥112元\t命中 红5+蓝1\t一等奖 0注 ￥0元\t二等奖 0注 ￥0元\t三等奖 3注 ￥9000元\t"
+        "2\t共56注,￥112元\t命中 红5+蓝1\t一等奖 0注 ￥0元\t二等奖 0注 ￥0元\t三等奖 3注 ￥9000元\t"
         "四等奖 18注 ￥3600元\t五等奖 25注 ￥250元\t六等奖 0注 ￥0元\t福运奖 10注 ￥50元\t"
         "预测总奖金 ￥12900元");
     EXPECT_EQ(plain[2],
-              "共8注,￥16元\t中奖概率 0.0596129\t回本概率 0.0596129\t期望奖金 ￥10.32元\t"
+              "3\t共8注,￥16元\t中奖概率 0.0596129\t回本概率 0.0596129\t期望奖金 ￥10.32元\t"
               "每元期望奖金 0.6449");
-    EXPECT_EQ(plain[3], "共4注,2倍,￥16元\trejected: more hits in all than numbers drawn");
+    EXPECT_EQ(plain[3], "4\t共4注,2倍,￥16元\trejected: more hits in all than numbers drawn");
 
     const auto csv = Lines(RunCalc("--batch --csv", input).out);
     ASSERT_EQ(csv.size(), 5u);
@@ -499,17 +501,72 @@ TEST(BatchTest, OptionsOnPlainLinesAndCsvRows) {
     }
 }
 
-TEST(BatchTest, ByteOrderMarkAndCommentsAreSkippedInEveryFormat) {
+// Two files joined end to end: the second's byte-order mark starts a line in the middle.
+TEST(BatchTest, ByteOrderMarksCommentsAndBlankLinesAreSkippedInEveryFormat) {
     const char* const input =
-        "\xEF\xBB\xBFqlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n#\n"
-        "qlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n";
-    const auto plain = Lines(RunCalc("--batch", input).out);
-    ASSERT_EQ(plain.size(), 2u);
-    EXPECT_EQ(plain[0].rfind("共1注,￥2元\t一等奖 1注 ￥1415896元\t", 0), 0u) << plain[0];
+        "\xEF\xBB\xBFqlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n#\n \t\n\r\n"
+        "\xEF\xBB\xBFqlc-fushi --bought 7 --basic-hit 0 --special-hit 0\n\n";
+    const CalcRun plain = RunCalc("--strict --batch", input);
+    EXPECT_EQ(plain.status, 0);
+    const auto lines = Lines(plain.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("1\t共1注,￥2元\t一等奖 1注 ￥1415896元\t", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("5\t共1注,￥2元\t一等奖 0注 ￥0元\t", 0), 0u) << lines[1];
     const auto json = Lines(RunCalc("--batch --json", input).out);
     ASSERT_EQ(json.size(), 2u);
     EXPECT_TRUE(json[0].ends_with(R"("total":1415896})")) << json[0];
+    EXPECT_EQ(json[1].rfind(R"({"line":5,)", 0), 0u) << json[1];
     EXPECT_TRUE(json[1].ends_with(R"("total":0})")) << json[1];
+}
+
+// A script that writes one bet and awaits its answer gets it before it writes the next, over
+// pipes (no terminal), while what comes at once still goes out in blocks.
+TEST(BatchTest, AnswersAsACoProcessOverPipes) {
+    int toCalc[2];
+    int fromCalc[2];
+    ASSERT_EQ(pipe(toCalc), 0);
+    ASSERT_EQ(pipe(fromCalc), 0);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, toCalc[0], 0);
+    posix_spawn_file_actions_adddup2(&files, fromCalc[1], 1);
+    for (const int fd : {toCalc[0], toCalc[1], fromCalc[0], fromCalc[1]}) {
+        posix_spawn_file_actions_addclose(&files, fd);
+    }
+    std::vector<std::string> words{KELVORA_CALC_PATH, "--batch", "--json"};
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(toCalc[0]);
+    close(fromCalc[1]);
+
+    std::string answers;
+    for (int bet = 1; bet <= 3; ++bet) {
+        const std::string line = "qlc-fushi --bought 7 --basic-hit 7 --special-hit 0\n";
+        ASSERT_EQ(write(toCalc[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        // The answer comes while the input stays open.
+        while (std::count(answers.begin(), answers.end(), '\n') < bet) {
+            pollfd answer{fromCalc[0], POLLIN, 0};
+            ASSERT_EQ(poll(&answer, 1, 10000), 1) << "no answer to bet " << bet;
+            char buffer[4096];
+            const ssize_t got = read(fromCalc[0], buffer, sizeof buffer);
+            ASSERT_GT(got, 0);
+            answers.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    close(toCalc[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fromCalc[0]);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto lines = Lines(answers);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].rfind(R"({"line":3,"tickets":1,)", 0), 0u) << lines[2];
 }
 
 struct StrictCase {
@@ -544,7 +601,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrictCase{"", 0, 0}, StrictCase{"# only a comment\n", 0, 0},
                       StrictCase{kGood, 0, 0}, StrictCase{kGood + kRejected, 0, 3},
                       StrictCase{kNotBet + kGood, 0, 2}, StrictCase{kRejected + kNotBet, 0, 2},
-                      StrictCase{"\n", 0, 2}));
+                      StrictCase{"\n\n", 0, 0}, StrictCase{"\"\n", 0, 2}));
 
 TEST(BatchTest, OptionsOutsideABatchAreUsageErrors) {
     for (const char* command : {"--csv", "--strict", "--batch --csv --json",
@@ -616,13 +673,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "--special-hit 0 --json",
                         "", nullptr, R"({"rejected":true,"reason":"胆码命中数多于所买胆码数",)",
                         ""},
-        TranslationCase{"--batch", "x\n\n", nullptr, "error: 未知的投注方式 'x'；", ""},
+        TranslationCase{"--batch", "x\n\n", nullptr, "1\terror: 未知的投注方式 'x'；", ""},
         TranslationCase{
             "ssq-fushi --red-numbers 1,2,3,4,5,6,40 --blue-numbers 1 --draw 1,2,3,4,5,6+1", "",
             nullptr, "", "kelvora-calc: --red-numbers 的号码应在 1 到 33 之间，而不是 '40'\n"},
-        TranslationCase{"--batch --json", "qlc-fushi --bought 7 --outcomes --multiple 100\n",
-                        nullptr,
-                        "{\"error\":\"--multiple 必须是 1 到 99 之间的整数，而不是 '100'\"}\n", ""},
+        TranslationCase{
+            "--batch --json", "qlc-fushi --bought 7 --outcomes --multiple 100\n", nullptr,
+            "{\"line\":1,\"error\":\"--multiple 必须是 1 到 99 之间的整数，而不是 '100'\"}\n", ""},
         TranslationCase{"--batch --csv", "x\n", "/dev/full", "", "kelvora-calc: 无法写出结果: "}));
 
 // The window says why a bet is rejected in the words the Chinese catalogue gives.
