@@ -73,7 +73,7 @@ ANYTHING = {"tests", "bench", "tools"}
 
 # System headers by family, and the parts that may include each.
 SYSTEM = [
-    (re.compile(r"^(gtk|gdk|webkit2|webkit|JavaScriptCore|jsc)/"),
+    (re.compile(r"^(gtk|gdk|atk|webkit2|webkit|JavaScriptCore|jsc)/"),
      {"platform/host/gtk", "platform/web/gtk"}),
     (re.compile(r"^(cairo|pango|gdk-pixbuf|glib|gio|glib-object)[/.-]"),
      {"platform/draw", "platform/shell", "platform/host/gtk", "platform/web/gtk",

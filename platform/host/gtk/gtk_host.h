@@ -8,6 +8,7 @@
 #include <deque>
 #include <variant>
 
+#include "platform/host/gtk/gtk_accessibility.h"
 #include "platform/host/host.h"
 
 namespace kv::host::gtk {
@@ -34,6 +35,12 @@ public:
     void Beep() override;
     void SetClipboardText(const std::string& utf8) override;
     std::optional<std::string> ClipboardText() override;
+    void SetAccessibleTree(AccessibleTree* tree) override { accessibility_.SetTree(tree); }
+    bool AccessibleInUse() override { return accessibility_.InUse(); }
+    void NotifyAccessible(const AccessibleId& node, AccessibleEvent event) override {
+        accessibility_.Notify(node, event);
+    }
+    GtkAccessibility& Accessibility() { return accessibility_; }
 
     // For the windows: queue what they saw, and keep track of the grab.
     void QueuePointer(GtkTopLevel* window, const PointerEvent& event);
@@ -74,6 +81,7 @@ private:
     GtkTopLevel* grabbed_ = nullptr;
     guint32 lastInputTime_ = GDK_CURRENT_TIME;
     gint64 startTime_;
+    GtkAccessibility accessibility_;
 };
 
 }  // namespace kv::host::gtk

@@ -8,6 +8,7 @@
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/gtk_images.h"
 #include "platform/host/gtk/gtk_input.h"
+#include "platform/host/gtk/gtk_surface_area.h"
 #include "platform/win/constants.h"
 
 namespace kv::host::gtk {
@@ -62,7 +63,9 @@ GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
     gtk_widget_set_app_paintable(window_, TRUE);
 
     fixed_ = gtk_fixed_new();
-    area_ = gtk_drawing_area_new();
+    area_ = NewSurfaceArea(host.Accessibility(), params.window);
+    accessibleWindow_ = params.window;
+    host.Accessibility().AddWindow(params.window, window_, area_);
     gtk_fixed_put(GTK_FIXED(fixed_), area_, 0, 0);
     gtk_container_add(GTK_CONTAINER(window_), fixed_);
     gtk_widget_show(area_);
@@ -97,6 +100,7 @@ GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
 
 GtkTopLevel::~GtkTopLevel() {
     host_.Forget(this);
+    host_.Accessibility().RemoveWindow(accessibleWindow_);
     g_signal_handlers_disconnect_by_data(window_, this);
     g_signal_handlers_disconnect_by_data(fixed_, this);
     g_signal_handlers_disconnect_by_data(area_, this);
@@ -216,6 +220,7 @@ void GtkTopLevel::ApplySizeHints(int width, int height) {
 
 void GtkTopLevel::Show() {
     const bool layerHadKeys = FocusedChild() == nullptr;
+    host_.Accessibility().WindowShown(accessibleWindow_);
     gtk_widget_show(window_);
     // GTK focuses the first focusable child of a window it shows; a web view
     // gets the keys only once the user clicks into it.

@@ -81,6 +81,7 @@ private:
     GtkWidget* window_ = nullptr;
     GtkWidget* fixed_ = nullptr;
     GtkWidget* area_ = nullptr;
+    HWND accessibleWindow_ = nullptr;   // the layer's window, for assistive technology
     cairo_surface_t* shown_ = nullptr;  // the surface last presented, referenced
     std::optional<std::vector<RECT>> shape_;
     GdkCursor* cursor_ = nullptr;

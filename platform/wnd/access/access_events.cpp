@@ -100,10 +100,11 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_NCDESTROY:
-            Tell(host, NodeOf(w), AccessibleEvent::Destroyed);
+            // The parent tells of the child going while its node still answers.
             if (w->parent && (w->style & WS_VISIBLE)) {
                 TellParent(host, w);
             }
+            Tell(host, NodeOf(w), AccessibleEvent::Destroyed);
             break;
         case CB_SETCURSEL:
             TellChoice(host, w->hwnd);

@@ -109,6 +109,31 @@ void ClickAt(HWND hwnd, POINT client) {
     }
 }
 
+// Moves the pointer to a point of the screen and clicks there, through the
+// routing of real input, once the window takes input.
+void ClickOnScreen(HWND hwnd, POINT screen) {
+    Window* w = FromHandle(hwnd);
+    Window* top = w ? TopLevelOf(w) : nullptr;
+    kv::host::TopLevel* native = top && top->top ? top->top->native.get() : nullptr;
+    if (!native || !IsWindowEnabled(top->hwnd)) {
+        return;
+    }
+    using Type = kv::host::PointerEvent::Type;
+    for (Type type : {Type::Move, Type::Down, Type::Up}) {
+        RawInput r;
+        r.kind = RawInput::Kind::Pointer;
+        r.window = native;
+        r.pointer.type = type;
+        r.pointer.screen = screen;
+        r.pointer.time = Now();
+        if (type != Type::Move) {
+            r.pointer.button = kv::host::MouseButton::Left;
+        }
+        r.pointer.keys = type == Type::Down ? MK_LBUTTON : 0;
+        EnqueueRawInput(std::move(r));
+    }
+}
+
 void ChooseItem(HWND combo, int item) {
     if (!IsWindowEnabled(combo) || item < 0 || item >= ItemCount(combo)) {
         return;
@@ -248,13 +273,13 @@ public:
                 if (node.index < 0 || node.index >= static_cast<int>(tools.size())) {
                     return false;
                 }
+                // A window that draws its own buttons follows the pointer
+                // itself, so the press comes as the user's would.
                 const RECT rc = tools[static_cast<std::size_t>(node.index)].rect;
-                const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-                Defer([hwnd, centre] {
-                    if (IsWindowEnabled(hwnd)) {
-                        ClickAt(hwnd, centre);
-                    }
-                });
+                const POINT origin = ClientOriginOnScreen(w);
+                const POINT centre{origin.x + (rc.left + rc.right) / 2,
+                                   origin.y + (rc.top + rc.bottom) / 2};
+                Defer([hwnd, centre] { ClickOnScreen(hwnd, centre); });
                 return true;
             }
             default:

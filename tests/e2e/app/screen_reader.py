@@ -1,0 +1,195 @@
+"""Kelvora as a screen reader sees it, over the accessibility bus.
+
+Walks the tree of the running program with pyatspi and uses it as a screen
+reader's user would: reads the tabs and the lists of the page on show,
+changes a list through its accessible selection and reads the summary line,
+presses 奖金计算 through its action and reads the total and the result rows,
+follows the focus after Tab, opens the About box and reads it, and ends the
+program with the close button's action. Exits 0 when all holds; otherwise
+prints what did not and exits 1.
+
+    screen_reader.py
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20
+
+
+def fail(message):
+    print("screen_reader: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe):
+    """Polls probe until it answers something true; fails after TIMEOUT."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            answer = probe()
+        except Exception:  # an object that went away while it was asked
+            answer = None
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            fail("waited in vain for " + what)
+        time.sleep(0.1)
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail("%s: got %r, wanted %r" % (what, got, wanted))
+
+
+def descendants(root, role=None):
+    found = []
+
+    def visit(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            if role is None or child.getRole() == role:
+                found.append(child)
+            # A list's items are read through its combo box.
+            if child.getRole() != pyatspi.ROLE_LIST:
+                visit(child)
+
+    visit(root)
+    return found
+
+
+def named(root, role, name):
+    for node in descendants(root, role):
+        if node.name == name:
+            return node
+    return None
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def chosen(combo):
+    child = combo.querySelection().getSelectedChild(0)
+    return child.name if child else None
+
+
+def program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "kelvora":
+            return app
+    return None
+
+
+def window(app, role, name):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRole() == role and child.name == name:
+            return child
+    return None
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
+
+
+def focus_after(keys):
+    """The object whose focus is reported after the keys, with its state."""
+    focused = []
+    sent = []
+
+    def heard(event):
+        if sent and event.detail1 == 1:
+            focused.append(event.source)
+            pyatspi.Registry.stop()
+
+    def press():
+        key(*keys)
+        sent.append(True)
+        return False
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    GLib.timeout_add(500, press)
+    GLib.timeout_add(TIMEOUT * 1000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
+    if not focused:
+        fail("no focus reported after " + " ".join(keys))
+    return focused[-1]
+
+
+def main():
+    app = wait_for("the program on the accessibility bus", program)
+    frame = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, "Kelvora"))
+
+    tabs = [t.name for t in descendants(frame, pyatspi.ROLE_PAGE_TAB)]
+    expect("the tabs", tabs, ["双色球复式奖金计算", "双色球胆拖奖金计算", "七乐彩复式奖金计算",
+                              "七乐彩胆拖奖金计算"])
+    first = named(frame, pyatspi.ROLE_PAGE_TAB, "双色球复式奖金计算")
+    expect("the first tab is the chosen one",
+           first.getState().contains(pyatspi.STATE_SELECTED), True)
+
+    lists = [(c.name, chosen(c)) for c in descendants(frame, pyatspi.ROLE_COMBO_BOX)]
+    expect("the lists of page 1", lists,
+           [("购买红球号码个数", "6"), ("命中红球个数", "0"), ("购买篮球个数", "1"),
+            ("命中篮球个数", "0")])
+    summary = named(frame, pyatspi.ROLE_LABEL, "购买情况")
+    expect("the summary line", text_of(summary), "共1注,￥2元")
+
+    # 7 red numbers bought, through the list's accessible selection.
+    red = named(frame, pyatspi.ROLE_COMBO_BOX, "购买红球号码个数")
+    red.querySelection().selectChild(1)
+    wait_for("the summary of 7 red numbers", lambda: text_of(summary) == "共7注,￥14元")
+    expect("the list's value", chosen(red), "7")
+    named(frame, pyatspi.ROLE_COMBO_BOX, "命中红球个数").querySelection().selectChild(6)
+    named(frame, pyatspi.ROLE_COMBO_BOX, "命中篮球个数").querySelection().selectChild(1)
+    wait_for("the hits chosen",
+             lambda: chosen(named(frame, pyatspi.ROLE_COMBO_BOX, "命中篮球个数")) == "1")
+
+    calculate = named(frame, pyatspi.ROLE_PUSH_BUTTON, "奖金计算")
+    action = calculate.queryAction()
+    expect("the calculate button's action", action.getName(0), "click")
+    action.doAction(0)
+    total = wait_for("the total", lambda: named(frame, pyatspi.ROLE_LABEL, "预测总奖金"))
+    expect("the total's text", text_of(total), "￥7592662元")
+    rows = [n.name for n in descendants(frame, pyatspi.ROLE_LABEL) if "等奖" in n.name]
+    expect("the result rows", rows, ["一等奖, 1注, 单注奖金 ￥7574662元, 奖金 ￥7574662元",
+                                     "三等奖, 6注, 单注奖金 ￥3000元, 奖金 ￥18000元"])
+
+    # The focus given to the first list through its component; Tab moves it on.
+    red.queryComponent().grabFocus()
+    wait_for("the first list to take the focus",
+             lambda: red.getState().contains(pyatspi.STATE_FOCUSED))
+    focused = focus_after(["Tab"])
+    expect("the object focused after Tab", (focused.getRole(), focused.name),
+           (pyatspi.ROLE_COMBO_BOX, "命中红球个数"))
+    expect("its focused state", focused.getState().contains(pyatspi.STATE_FOCUSED), True)
+
+    # The About box, from the system menu by keyboard.
+    key("alt+space")
+    time.sleep(0.3)
+    key("a")
+    about = wait_for("the About box", lambda: window(app, pyatspi.ROLE_DIALOG, "关于 Kelvora"))
+    ok = wait_for("its OK button", lambda: named(about, pyatspi.ROLE_PUSH_BUTTON, "确定"))
+    expect("OK is the default button", ok.getState().contains(pyatspi.STATE_IS_DEFAULT), True)
+    expect("the version text", text_of(named(about, pyatspi.ROLE_LABEL, "Kelvora1.0 版")),
+           "Kelvora1.0 版")
+    expect("the site link", bool(named(about, pyatspi.ROLE_LINK, "Tesvane-福利彩票模拟购买平台")),
+           True)
+    expect("the program's icon", len(descendants(about, pyatspi.ROLE_IMAGE)), 1)
+    ok.queryAction().doAction(0)
+    wait_for("the About box to close",
+             lambda: window(app, pyatspi.ROLE_DIALOG, "关于 Kelvora") is None)
+
+    named(frame, pyatspi.ROLE_PUSH_BUTTON, "关闭").queryAction().doAction(0)
+
+
+if __name__ == "__main__":
+    main()
