@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "cli/csv_writer.h"
-#include "cli/hits_text.h"
 #include "cli/json_writer.h"
 #include "cli/money_text.h"
+#include "engine/answer_text.h"
 #include "engine/format_text.h"
+#include "engine/hits_text.h"
 
 namespace kv::cli {
 namespace {
@@ -41,7 +42,7 @@ void AppendDrawLine(std::string& out, const DrawsAnswer& answer, const draws::Dr
     out += '\t';
     out += check.draw->date;
     out += '\t';
-    out += HitsText(check.hits);
+    out += engine::HitsText(check.hits);
     std::string reference;
     for (const engine::LevelPayout& row : paid.levels) {
         if (row.tickets == 0) {
@@ -60,8 +61,8 @@ void AppendDrawLine(std::string& out, const DrawsAnswer& answer, const draws::Dr
     }
     out += "\t合计 " + engine::FormatMoney(paid.total);
     if (AfterTax(answer)) {
-        out += "\t个人所得税 " + FenText(check.taxed.taxFen) + "\t税后奖金 " +
-               FenText(check.taxed.keptFen);
+        out += "\t个人所得税 " + engine::FenText(check.taxed.taxFen) + "\t税后奖金 " +
+               engine::FenText(check.taxed.keptFen);
     }
     if (!reference.empty()) {
         out += "\t参考奖金 " + reference;
@@ -143,7 +144,7 @@ std::string DrawsText(const DrawsAnswer& answer) {
     text += "投入\t" + engine::FormatMoney(summary.cost) + '\n';
     text += "奖金\t" + engine::FormatMoney(summary.won) + '\n';
     if (AfterTax(answer)) {
-        text += "税后奖金\t" + FenText(summary.wonAfterTaxFen) + '\n';
+        text += "税后奖金\t" + engine::FenText(summary.wonAfterTaxFen) + '\n';
     }
     text += "最佳\t";
     AppendBest(text, answer, '\t');
@@ -157,7 +158,7 @@ void AppendDrawsLine(std::string& out, const DrawsAnswer& answer) {
            std::to_string(summary.winningDraws) + "期\t投入 " + engine::FormatMoney(summary.cost) +
            "\t奖金 " + engine::FormatMoney(summary.won);
     if (AfterTax(answer)) {
-        out += "\t税后奖金 " + FenText(summary.wonAfterTaxFen);
+        out += "\t税后奖金 " + engine::FenText(summary.wonAfterTaxFen);
     }
     out += "\t最佳 ";
     AppendBest(out, answer, ' ');
@@ -225,7 +226,7 @@ void AppendDrawsCsv(std::string& out, const DrawsAnswer& answer) {
         AppendCsvField(out, check.draw->issue);
         out += ',';
         AppendCsvField(out, check.draw->date);
-        out += ',' + HitsText(check.hits) + ',';
+        out += ',' + engine::HitsText(check.hits) + ',';
         AppendInteger(out, paid.tickets);
         out += ',';
         AppendInteger(out, paid.cost);
