@@ -24,10 +24,6 @@ struct BetOptions {
     bool fromNumbers = false;      // the bet came from real numbers: its hits are shown
     bool noFuyun = false;          // --draws: 福运奖 in no draw, whatever the file says
     bool allDraws = false;         // --draws: every draw is shown, not only those with a win
-    bool IsPlain() const {
-        return !multipleGiven && !afterTax && !outcomes && !fromNumbers && !rules.fuyun &&
-               rules.drawPrizes.empty();
-    }
 };
 
 // The number flags of a command as typed, in order, and the draw or the draw file.

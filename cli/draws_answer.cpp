@@ -82,25 +82,6 @@ void AppendBest(std::string& out, const DrawsAnswer& answer, char separator) {
     out += engine::FormatMoney(best.payout.total);
 }
 
-void AppendLevelsJson(std::string& out, const engine::BetPayout& paid) {
-    out += "\"levels\":[";
-    for (std::size_t i = 0; i < paid.levels.size(); ++i) {
-        const engine::LevelPayout& row = paid.levels[i];
-        out += i == 0 ? "{\"level\":" : ",{\"level\":";
-        AppendInteger(out, row.level.level);
-        out += ",\"name\":";
-        AppendJsonString(out, row.level.name);
-        out += ",\"prize\":";
-        AppendInteger(out, row.level.prize);
-        out += ",\"tickets\":";
-        AppendInteger(out, row.tickets);
-        out += ",\"money\":";
-        AppendInteger(out, row.money);
-        out += '}';
-    }
-    out += ']';
-}
-
 void AppendDrawJson(std::string& out, const DrawsAnswer& answer, const draws::DrawCheck& check) {
     const engine::BetPayout& paid = check.payout;
     out += "{\"issue\":";
@@ -110,20 +91,10 @@ void AppendDrawJson(std::string& out, const DrawsAnswer& answer, const draws::Dr
     out += ",\"hits\":";
     AppendHitsJson(out, check.hits);
     out += ',';
-    AppendLevelsJson(out, paid);
-    out += ",\"total\":";
-    AppendInteger(out, paid.total);
-    out += ",\"reference_levels\":[";
-    for (std::size_t i = 0; i < paid.referenceLevels.size(); ++i) {
-        out += i == 0 ? "" : ",";
-        AppendInteger(out, paid.referenceLevels[i]);
-    }
-    out += ']';
+    AppendLevelsJson(out, paid, false);
+    AppendReferenceLevelsJson(out, paid);
     if (AfterTax(answer)) {
-        out += ",\"tax\":";
-        AppendFenNumber(out, check.taxed.taxFen);
-        out += ",\"after_tax\":";
-        AppendFenNumber(out, check.taxed.keptFen);
+        AppendTaxJson(out, check.taxed);
     }
     out += '}';
 }

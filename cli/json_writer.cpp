@@ -65,38 +65,13 @@ void AppendLevels(std::string& out, const BetOutcome& outcome) {
         out += ",\"hits\":";
         AppendHitsJson(out, answer.bet);
     }
-    out += ",\"levels\":[";
-    for (std::size_t i = 0; i < paid.levels.size(); ++i) {
-        const engine::LevelPayout& row = paid.levels[i];
-        out += i == 0 ? "{\"level\":" : ",{\"level\":";
-        AppendInteger(out, row.level.level);
-        out += ",\"name\":";
-        AppendJsonString(out, row.level.name);
-        out += ",\"condition\":";
-        AppendJsonString(out, row.level.condition);
-        out += ",\"prize\":";
-        AppendInteger(out, row.level.prize);
-        out += ",\"tickets\":";
-        AppendInteger(out, row.tickets);
-        out += ",\"money\":";
-        AppendInteger(out, row.money);
-        out += '}';
-    }
-    out += "],\"total\":";
-    AppendInteger(out, paid.total);
+    out += ',';
+    AppendLevelsJson(out, paid, true);
     if (!outcome.options.rules.drawPrizes.empty()) {
-        out += ",\"reference_levels\":[";
-        for (std::size_t i = 0; i < paid.referenceLevels.size(); ++i) {
-            out += i == 0 ? "" : ",";
-            AppendInteger(out, paid.referenceLevels[i]);
-        }
-        out += ']';
+        AppendReferenceLevelsJson(out, paid);
     }
     if (answer.taxed) {
-        out += ",\"tax\":";
-        AppendFenNumber(out, answer.taxed->taxFen);
-        out += ",\"after_tax\":";
-        AppendFenNumber(out, answer.taxed->keptFen);
+        AppendTaxJson(out, *answer.taxed);
     }
 }
 
@@ -139,6 +114,46 @@ void AppendJson(std::string& out, const BetOutcome& outcome) {
         AppendLevels(out, outcome);
     }
     out += '}';
+}
+
+void AppendLevelsJson(std::string& out, const engine::BetPayout& paid, bool withConditions) {
+    out += "\"levels\":[";
+    for (std::size_t i = 0; i < paid.levels.size(); ++i) {
+        const engine::LevelPayout& row = paid.levels[i];
+        out += i == 0 ? "{\"level\":" : ",{\"level\":";
+        AppendInteger(out, row.level.level);
+        out += ",\"name\":";
+        AppendJsonString(out, row.level.name);
+        if (withConditions) {
+            out += ",\"condition\":";
+            AppendJsonString(out, row.level.condition);
+        }
+        out += ",\"prize\":";
+        AppendInteger(out, row.level.prize);
+        out += ",\"tickets\":";
+        AppendInteger(out, row.tickets);
+        out += ",\"money\":";
+        AppendInteger(out, row.money);
+        out += '}';
+    }
+    out += "],\"total\":";
+    AppendInteger(out, paid.total);
+}
+
+void AppendReferenceLevelsJson(std::string& out, const engine::BetPayout& paid) {
+    out += ",\"reference_levels\":[";
+    for (std::size_t i = 0; i < paid.referenceLevels.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        AppendInteger(out, paid.referenceLevels[i]);
+    }
+    out += ']';
+}
+
+void AppendTaxJson(std::string& out, const engine::TaxedWin& taxed) {
+    out += ",\"tax\":";
+    AppendFenNumber(out, taxed.taxFen);
+    out += ",\"after_tax\":";
+    AppendFenNumber(out, taxed.keptFen);
 }
 
 void AppendJsonError(std::string& out, std::string_view message) {

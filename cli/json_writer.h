@@ -17,6 +17,13 @@ namespace kv::cli {
 //    ...],"p_any_prize":...,"p_at_least_cost":...,"expected_return":E,"return_per_yuan":R}
 void AppendJson(std::string& out, const BetOutcome& outcome);
 
+// The parts of a payout, for the answers that show several: "levels":[{"level":1,"name":...,
+// "condition":...,"prize":P,"tickets":N,"money":M},...],"total":X (the conditions left out
+// unless asked for); ,"reference_levels":[...]; ,"tax":T,"after_tax":K.
+void AppendLevelsJson(std::string& out, const engine::BetPayout& paid, bool withConditions);
+void AppendReferenceLevelsJson(std::string& out, const engine::BetPayout& paid);
+void AppendTaxJson(std::string& out, const engine::TaxedWin& taxed);
+
 // {"error":"..."}, for a line that is not a bet.
 void AppendJsonError(std::string& out, std::string_view message);
 
