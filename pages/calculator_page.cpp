@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/answer_text.h"
 #include "engine/format_text.h"
+#include "pages/clipboard_text.h"
 #include "res/resource.h"
 
 namespace kv::pages {
@@ -41,6 +43,27 @@ void MoveLabel(CStatic& label, int x, int y, int width) {
 
 void ShowLabel(CStatic& label, bool show) {
     label.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+// The total field shows money ("￥…元") or, for a rejected bet, the reason; until the
+// first answer it is hidden with its template's text.
+bool ShowsReason(CStatic& total) {
+    if ((total.GetStyle() & WS_VISIBLE) == 0) {
+        return false;
+    }
+    CString text;
+    total.GetWindowText(text);
+    const std::string shown(static_cast<const char*>(text));
+    return !shown.empty() && !shown.starts_with("￥");
+}
+
+void PlaceTotal(CStatic& total, bool reason) {
+    if (reason) {
+        total.MoveWindow(kReasonRect.left, kReasonRect.top, kReasonRect.right - kReasonRect.left,
+                         kReasonRect.bottom - kReasonRect.top, TRUE);
+    } else {
+        MoveLabel(total, kTotalAt.x, kTotalAt.y, kResultWidth);
+    }
 }
 
 }  // namespace
@@ -132,7 +155,7 @@ void LayOutPage(const PageParts& parts) {
             MoveLabel(parts.rows[i].perTicket, kPerTicketLeft, top, kResultWidth);
             MoveLabel(parts.rows[i].money, kMoneyLeft, top, kResultWidth);
         }
-        MoveLabel(parts.total, kTotalAt.x, kTotalAt.y, kResultWidth);
+        PlaceTotal(parts.total, ShowsReason(parts.total));
     }
 }
 
@@ -153,13 +176,17 @@ void ShowSummary(const PageParts& parts) {
 }
 
 void Calculate(const PageParts& parts) {
-    ShowAnswer(parts, engine::AnswerBet(ReadBet(parts)));
+    const engine::AnyBet bet = ReadBet(parts);
+    ShowAnswer(parts, engine::AnswerBet(bet));
+    parts.answered = bet;
 }
 
 void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer) {
     if (answer.rejection) {
-        parts.total.SetWindowText("");
-        parts.total.ShowWindow(SW_HIDE);
+        // The rows stay empty; where the total would stand, the reason.
+        PlaceTotal(parts.total, true);
+        parts.total.SetWindowText(std::string(engine::ChineseRejection(*answer.rejection)).c_str());
+        parts.total.ShowWindow(SW_SHOW);
         for (ResultRow& row : parts.rows) {
             ShowLabel(row.count, false);
             ShowLabel(row.money, false);
@@ -167,10 +194,51 @@ void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer) {
         }
         return;
     }
+    PlaceTotal(parts.total, false);
     parts.total.SetWindowText(FormatMoney(answer.payout.total).c_str());
     parts.total.ShowWindow(SW_SHOW);
     for (size_t i = 0; i < parts.rows.size() && i < answer.payout.levels.size(); ++i) {
         ShowResultRow(parts.rows[i], answer.payout.levels[i]);
+    }
+}
+
+std::string AnswerText(const engine::AnyBet& bet) {
+    const engine::BetAnswer answer = engine::AnswerBet(bet);
+    std::string text;
+    const std::string_view reason =
+        answer.rejection ? engine::ChineseRejection(*answer.rejection) : std::string_view();
+    engine::AppendAnswerText(text, answer, engine::TextShown{}, engine::TextLayout::Table, reason);
+    return text;
+}
+
+BOOL CopyKey(const PageParts& parts, const MSG* msg) {
+    const bool copyKey = msg->message == WM_KEYDOWN && msg->wParam == 'C' &&
+                         ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
+    if (!copyKey) {
+        return FALSE;
+    }
+    if (parts.answered) {
+        CopyText(parts.page, AnswerText(*parts.answered));
+    }
+    return TRUE;
+}
+
+void ResultsMenu(const PageParts& parts, CPoint screen) {
+    CPoint client = screen;
+    parts.page.ScreenToClient(&client);
+    if (!::PtInRect(&kResultsArea, client)) {
+        return;
+    }
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) {
+        return;
+    }
+    menu.AppendMenu(MF_STRING | (parts.answered ? 0u : MF_GRAYED), kCopyResultsCommand,
+                    "复制结果(&C)");
+    const BOOL chosen = menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                            screen.x, screen.y, &parts.page);
+    if (chosen == static_cast<BOOL>(kCopyResultsCommand) && parts.answered) {
+        CopyText(parts.page, AnswerText(*parts.answered));
     }
 }
 

@@ -5,7 +5,9 @@
 // own message map; its handlers hand their work to the functions here.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/bet_answer.h"
@@ -34,6 +36,13 @@ constexpr int kCountLeft = 273;
 constexpr int kPerTicketLeft = 407;
 constexpr int kMoneyLeft = 600;
 constexpr POINT kTotalAt = {565, 397};
+// Where the total field says why a bet is rejected: the whole orange-bordered box,
+// room for two lines.
+constexpr RECT kReasonRect = {557, 390, 775, 418};
+// The results table of the background picture: a right click there offers 复制结果.
+constexpr RECT kResultsArea = {24, 118, 779, 420};
+// The command of 复制结果 in the results' menu.
+constexpr UINT kCopyResultsCommand = 0x0100;
 
 // One drop-down list: its control id and its top-left corner. Its items are the
 // range of its count field in the page's bet form, in rising order; the first is
@@ -89,6 +98,8 @@ struct PageParts {
     CStatic& summary;
     std::span<ResultRow> rows;  // in the order of desc.rows
     CStatic& total;
+    // The bet of the answer shown, once 奖金计算 was pressed: what Copy copies.
+    std::optional<engine::AnyBet>& answered;
 };
 
 // Data exchange: one binding per list and per label.
@@ -127,6 +138,16 @@ void ShowSummary(const PageParts& parts);
 void Calculate(const PageParts& parts);
 void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer);
 
+// The answer for a bet as kelvora-calc prints it for the same counts, a rejection worded
+// as in its Chinese catalogue.
+std::string AnswerText(const engine::AnyBet& bet);
+
+// Ctrl+C: the answer shown to the clipboard. Answers whether the message was that key.
+BOOL CopyKey(const PageParts& parts, const MSG* msg);
+// WM_CONTEXTMENU at a screen point: over the results, a menu with 复制结果 (greyed until
+// there is an answer), which copies the answer.
+void ResultsMenu(const PageParts& parts, CPoint screen);
+
 // A level with winning tickets shows its three labels; one without hides them.
 void ShowResultRow(ResultRow& row, const engine::LevelPayout& level);
 
@@ -149,6 +170,8 @@ public:                                                               \
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);  \
     afx_msg void OnBoughtChanged();                                   \
     afx_msg void OnCalculate();                                       \
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);             \
+    BOOL PreTranslateMessage(MSG* pMsg) override;                     \
                                                                       \
 private:                                                              \
     kv::pages::PageParts Parts();                                     \
@@ -159,41 +182,49 @@ private:                                                              \
     CBrush m_white;                                                   \
     CStatic m_summary;                                                \
     kv::pages::ResultRow m_rows[levels];                              \
-    CStatic m_total;
+    CStatic m_total;                                                  \
+    std::optional<kv::engine::AnyBet> m_answered;
 
 // The definitions of those members: each hands its work to the shared code.
-#define KV_CALCULATOR_PAGE_MEMBERS(theClass, description)                                       \
-    theClass::theClass(CWnd* pParent) : CDialog(IDD, pParent) {}                                \
-    theClass::~theClass() = default;                                                            \
-    kv::pages::PageParts theClass::Parts() {                                                    \
-        return {*this, description, m_calculate, m_lists, m_white, m_summary, m_rows, m_total}; \
-    }                                                                                           \
-    void theClass::DoDataExchange(CDataExchange* pDX) {                                         \
-        CDialog::DoDataExchange(pDX);                                                           \
-        kv::pages::BindControls(pDX, Parts());                                                  \
-    }                                                                                           \
-    BOOL theClass::OnInitDialog() {                                                             \
-        CDialog::OnInitDialog();                                                                \
-        kv::pages::InitPage(Parts());                                                           \
-        return TRUE;                                                                            \
-    }                                                                                           \
-    BOOL theClass::OnEraseBkgnd(CDC* pDC) {                                                     \
-        return kv::pages::PaintBackground(*this, pDC, (description).backgroundId);              \
-    }                                                                                           \
-    void theClass::OnSize(UINT nType, int cx, int cy) {                                         \
-        CDialog::OnSize(nType, cx, cy);                                                         \
-        kv::pages::LayOutPage(Parts());                                                         \
-    }                                                                                           \
-    HBRUSH theClass::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {                         \
-        const HBRUSH defaultBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);                  \
-        return kv::pages::PageColours(*this, pDC, pWnd, nCtlColor, defaultBrush, m_white);      \
-    }                                                                                           \
-    void theClass::OnBoughtChanged() {                                                          \
-        UpdateSummary();                                                                        \
-    }                                                                                           \
-    void theClass::UpdateSummary() {                                                            \
-        kv::pages::ShowSummary(Parts());                                                        \
-    }                                                                                           \
-    void theClass::OnCalculate() {                                                              \
-        kv::pages::Calculate(Parts());                                                          \
+#define KV_CALCULATOR_PAGE_MEMBERS(theClass, description)                                  \
+    theClass::theClass(CWnd* pParent) : CDialog(IDD, pParent) {}                           \
+    theClass::~theClass() = default;                                                       \
+    kv::pages::PageParts theClass::Parts() {                                               \
+        return {*this,     description, m_calculate, m_lists,   m_white,                   \
+                m_summary, m_rows,      m_total,     m_answered};                          \
+    }                                                                                      \
+    void theClass::DoDataExchange(CDataExchange* pDX) {                                    \
+        CDialog::DoDataExchange(pDX);                                                      \
+        kv::pages::BindControls(pDX, Parts());                                             \
+    }                                                                                      \
+    BOOL theClass::OnInitDialog() {                                                        \
+        CDialog::OnInitDialog();                                                           \
+        kv::pages::InitPage(Parts());                                                      \
+        return TRUE;                                                                       \
+    }                                                                                      \
+    BOOL theClass::OnEraseBkgnd(CDC* pDC) {                                                \
+        return kv::pages::PaintBackground(*this, pDC, (description).backgroundId);         \
+    }                                                                                      \
+    void theClass::OnSize(UINT nType, int cx, int cy) {                                    \
+        CDialog::OnSize(nType, cx, cy);                                                    \
+        kv::pages::LayOutPage(Parts());                                                    \
+    }                                                                                      \
+    HBRUSH theClass::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {                    \
+        const HBRUSH defaultBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);             \
+        return kv::pages::PageColours(*this, pDC, pWnd, nCtlColor, defaultBrush, m_white); \
+    }                                                                                      \
+    void theClass::OnBoughtChanged() {                                                     \
+        UpdateSummary();                                                                   \
+    }                                                                                      \
+    void theClass::UpdateSummary() {                                                       \
+        kv::pages::ShowSummary(Parts());                                                   \
+    }                                                                                      \
+    void theClass::OnCalculate() {                                                         \
+        kv::pages::Calculate(Parts());                                                     \
+    }                                                                                      \
+    void theClass::OnContextMenu(CWnd*, CPoint point) {                                    \
+        kv::pages::ResultsMenu(Parts(), point);                                            \
+    }                                                                                      \
+    BOOL theClass::PreTranslateMessage(MSG* pMsg) {                                        \
+        return kv::pages::CopyKey(Parts(), pMsg) || CDialog::PreTranslateMessage(pMsg);    \
     }

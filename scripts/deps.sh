@@ -10,7 +10,7 @@ packages=(
     fonts-arphic-uming fonts-dejavu-core python3 gettext
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb openbox xdotool imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin
+    packages+=(xvfb openbox xdotool xclip imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin
                appstream lintian man-db python3-pyatspi at-spi2-core dbus-x11)
 fi
 

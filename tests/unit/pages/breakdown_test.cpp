@@ -158,20 +158,21 @@ TEST(BreakdownTest, BoughtCountChangedAfterwardsMovesOnlyTheSummary) {
               std::vector(after.begin() + 1, after.end()));
 }
 
-// A rejected bet leaves no result on the page: every row hidden, the total field empty,
-// whether a breakdown was showing or the page was fresh. The summary line keeps the
-// bet's size.
+// A rejected bet leaves no result on the page: every row hidden, and where the total would
+// stand the engine's reason in Chinese, whether a breakdown was showing or the page was
+// fresh. The summary line keeps the bet's size.
 struct RejectionCase {
     const char* name;
     const PageKind& (*kind)();
     Choices first;  // calculated first when not empty
     Choices then;   // the impossible bet, calculated second
+    const char* reason;
     friend void PrintTo(const RejectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RejectionTest : public ::testing::TestWithParam<RejectionCase> {};
 
-TEST_P(RejectionTest, ClearsTheBreakdown) {
+TEST_P(RejectionTest, EmptiesTheRowsAndSaysWhy) {
     const RejectionCase& c = GetParam();
     PageHarness h(c.kind());
     if (!c.first.empty()) {
@@ -182,8 +183,13 @@ TEST_P(RejectionTest, ClearsTheBreakdown) {
     ChooseAll(h, c.then);
     const std::string summary = h.Text(c.kind().summaryId);
     h.ClickCalculate();
-    EXPECT_FALSE(h.Shown(c.kind().totalId));
-    EXPECT_EQ(h.Text(c.kind().totalId), "");
+    EXPECT_TRUE(h.Shown(c.kind().totalId));
+    EXPECT_EQ(h.Text(c.kind().totalId), c.reason);
+    // The reason has the whole orange box, also after the page is laid out again.
+    const RECT box{557, 390, 775, 418};
+    EXPECT_TRUE(::EqualRect(&box, &static_cast<const RECT&>(h.PlaceOf(c.kind().totalId))));
+    h.PlacePage(RECT{0, 120, 900, 600});
+    EXPECT_TRUE(::EqualRect(&box, &static_cast<const RECT&>(h.PlaceOf(c.kind().totalId))));
     for (const auto& ids : c.kind().rows) {
         for (int id : ids) {
             EXPECT_FALSE(h.Shown(id)) << "label " << id;
@@ -196,34 +202,53 @@ const RejectionCase kRejections[] = {
     {"SsqFuShiEveryBlueMissed",
      SsqFuShiKind,
      {{1009, 20}, {1008, 6}, {1010, 16}, {1011, 1}},
-     {{1011, 0}}},
+     {{1011, 0}},
+     "16 个蓝号全买，蓝号却未命中"},
     {"SsqDanTuoMoreBankerHitsThanBankers",
      SsqDanTuoKind,
      {{1014, 2}, {1015, 2}, {1016, 6}, {1017, 4}, {1018, 3}, {1019, 1}},
-     {{1015, 3}}},
-    {"SsqDanTuoSevenRedHits", SsqDanTuoKind, {}, {{1014, 3}, {1015, 3}, {1016, 10}, {1017, 4}}},
-    {"SsqDanTuoMoreDragHitsThanDrags", SsqDanTuoKind, {}, {{1016, 3}, {1017, 4}}},
+     {{1015, 3}},
+     "命中总数多于开奖号码数"},
+    {"SsqDanTuoSevenRedHits",
+     SsqDanTuoKind,
+     {},
+     {{1014, 3}, {1015, 3}, {1016, 10}, {1017, 4}},
+     "命中总数多于开奖号码数"},
+    {"SsqDanTuoMoreDragHitsThanDrags",
+     SsqDanTuoKind,
+     {},
+     {{1016, 3}, {1017, 4}},
+     "拖码命中数多于所买拖码数"},
     {"SsqDanTuoEveryBlueMissed",
      SsqDanTuoKind,
      {{1014, 1}, {1015, 1}, {1016, 5}, {1017, 5}, {1019, 1}},
-     {{1018, 16}, {1019, 0}}},
-    {"QlcFuShiSpecialBeyondSevenBasicHits", QlcFuShiKind, {{1016, 7}}, {{1017, 1}}},
+     {{1018, 16}, {1019, 0}},
+     "16 个蓝号全买，蓝号却未命中"},
+    {"QlcFuShiSpecialBeyondSevenBasicHits",
+     QlcFuShiKind,
+     {{1016, 7}},
+     {{1017, 1}},
+     "命中数多于所买号码数"},
     {"QlcDanTuoMoreBankerHitsThanBankers",
      QlcDanTuoKind,
      {{1016, 2}, {1017, 2}, {1018, 8}, {1019, 4}, {1020, 1}},
-     {{1017, 3}}},
+     {{1017, 3}},
+     "胆码命中数多于所买胆码数"},
     {"QlcDanTuoThirteenBasicHits",
      QlcDanTuoKind,
      {},
-     {{1016, 6}, {1017, 6}, {1018, 19}, {1019, 7}}},
+     {{1016, 6}, {1017, 6}, {1018, 19}, {1019, 7}},
+     "命中总数多于开奖号码数"},
     {"QlcDanTuoNoDragLeftForTheSpecial",
      QlcDanTuoKind,
      {{1018, 6}, {1017, 1}, {1019, 6}},
-     {{1020, 1}}},
+     {{1020, 1}},
+     "特别号命中，但每个拖码都已命中基本号"},
     {"QlcDanTuoMoreMissedThanUndrawn",
      QlcDanTuoKind,
      {{1016, 6}, {1017, 6}, {1018, 19}, {1019, 1}},
-     {{1017, 0}, {1019, 0}}},
+     {{1017, 0}, {1019, 0}},
+     "未中号码多于开奖后剩下的号码"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, RejectionTest, ::testing::ValuesIn(kRejections),
