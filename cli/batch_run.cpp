@@ -130,9 +130,8 @@ void AppendNotABet(std::string& out, BatchFormat format, long lineNumber, std::s
 
 // A ticket's answer against a draw file, on one line of the batch's format.
 void AppendDrawsAnswer(std::string& out, BatchFormat format, long lineNumber,
-                       std::string_view input, const BetCommand& command,
+                       std::string_view input, const BetCommand& command, const BetOutcome& outcome,
                        const DrawsChecked& checked) {
-    const BetOutcome outcome = Evaluate(command);
     const DrawsAnswer answer{checked.checks, checked.summary, &outcome, ShowsEveryDraw(command)};
     switch (format) {
         case BatchFormat::Plain:
@@ -191,17 +190,17 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         if (!parsed.command) {
             sawNotBet = true;
             AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
-        } else if (parsed.command->draws) {
+        } else if (const BetOutcome outcome = Evaluate(*parsed.command);
+                   parsed.command->draws && !outcome.answer.rejection) {
             const DrawsChecked checked = CheckDraws(*parsed.command, drawFiles, err);
             if (!checked.error.empty()) {
                 sawNotBet = true;
                 AppendNotABet(output.text(), options.format, lineNumber, text, checked.error);
             } else {
                 AppendDrawsAnswer(output.text(), options.format, lineNumber, text, *parsed.command,
-                                  checked);
+                                  outcome, checked);
             }
         } else {
-            const BetOutcome outcome = Evaluate(*parsed.command);
             sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);
             AppendAnswer(output.text(), options.format, lineNumber, text, outcome);
         }

@@ -1,11 +1,24 @@
 #include "cli/bet_outcome.h"
 
+#include <utility>
+
 namespace kv::cli {
 
 BetOutcome Evaluate(const BetCommand& command) {
     const BetOptions& options = command.options;
     const engine::BetQuestion question{options.rules, options.afterTax, options.outcomes};
-    return {engine::AnswerBet(command.bet, question), options};
+    engine::BetAnswer answer = engine::AnswerBet(command.bet, question);
+    // Too few bankers and drags fill no ticket: the page shows 共0注, a script is told why,
+    // with --outcomes and --draws too.
+    if (answer.payout.tickets == 0) {
+        answer.rejection = engine::BetRejection::NoTicket;
+        answer.odds.reset();
+        answer.taxed.reset();
+        answer.payout.levels.clear();
+        answer.payout.referenceLevels.clear();
+        answer.payout.total = 0;
+    }
+    return {std::move(answer), options};
 }
 
 }  // namespace kv::cli

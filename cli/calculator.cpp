@@ -1,5 +1,6 @@
 #include "cli/calculator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <istream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "cli/json_writer.h"
 #include "cli/text_writer.h"
 #include "cli/translation.h"
+#include "engine/bet_forms.h"
 
 namespace kv::cli {
 namespace {
@@ -123,7 +125,8 @@ constexpr const char* kHelp[] = {
         "not a bet gives {\"line\":N,\"error\":\"...\"} or \"N<tab>error: ...\" and the run\n"
         "goes on. Blank lines, lines starting with # and a byte-order mark at the start\n"
         "of a line are skipped. Each answer goes out as soon as reading on would wait\n"
-        "for more input, so a script may write a bet and await its answer. With --csv it writes a header, then one row per\n"
+        "for more input, so a script may write a bet and await its answer. With --csv it writes a "
+        "header, then one row per\n"
         "bet line: the line number, the input, tickets, cost, multiple, hits, each\n"
         "level's tickets and money, the total, tax and after tax, the four figures of\n"
         "--outcomes, and the error or \"rejected: <reason>\"; what a line did not ask\n"
@@ -151,6 +154,20 @@ bool IsBatchOption(std::string_view arg) {
 // "--batch" with any of --json, --csv and --strict, each once and in any order.
 int StartBatch(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                std::ostream& err, bool lineBuffered, InputWouldWait inputWouldWait) {
+    if (std::find(args.begin(), args.end(), "--batch") == args.end()) {
+        // An option typed before a single bet rather than after it.
+        const auto form = std::find_if(args.begin(), args.end(), [](std::string_view arg) {
+            return engine::FindBetForm(arg) != nullptr;
+        });
+        if (form != args.end() && args[0] != "--strict") {
+            return UsageError(
+                err, Fill(Tr("{1} goes after the bet: kelvora-calc {2} … {1}"), {args[0], *form}));
+        }
+        return UsageError(err, args[0] == "--json"
+                                   ? Tr("--json goes after a bet (kelvora-calc ssq-fushi … --json) "
+                                        "or with --batch")
+                                   : Tr("--csv and --strict belong to --batch"));
+    }
     BatchOptions options;
     options.lineBuffered = lineBuffered;
     options.inputWouldWait = inputWouldWait;
@@ -167,9 +184,6 @@ int StartBatch(std::span<const std::string_view> args, std::istream& in, std::os
                    "its form"));
         }
         seen = true;
-    }
-    if (!batch) {
-        return UsageError(err, Tr("--csv and --strict belong to --batch"));
     }
     if (json && csv) {
         return UsageError(err, Tr("--batch takes --json or --csv, not both"));
@@ -217,10 +231,10 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
         return UsageError(err, command.json ? Tr("give --json or --csv, not both")
                                             : Tr("--csv belongs to --batch or --draws FILE"));
     }
-    if (command.draws) {
-        return RunDrawsCommand(command, csv, out, err);
-    }
     const BetOutcome outcome = Evaluate(command);
+    if (command.draws && !outcome.answer.rejection) {
+        return RunDrawsCommand(command, outcome, csv, out, err);
+    }
     std::string answer;
     if (command.json) {
         AppendJson(answer, outcome);
@@ -233,7 +247,7 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     if (!out.flush()) {
         return Failure(err, Tr("cannot write the result"));
     }
-    return !outcome.answer.rejection || command.options.outcomes ? kExitResult : kExitRejected;
+    return !outcome.answer.rejection || outcome.answer.odds ? kExitResult : kExitRejected;
 }
 
 }  // namespace kv::cli

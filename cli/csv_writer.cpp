@@ -12,7 +12,7 @@ namespace {
 
 // SSQ has six levels (seven with 福运奖) and QLC seven; one header serves both.
 constexpr std::size_t kLevelColumns = 7;
-constexpr std::size_t kColumns = 2 + 4 + 2 * kLevelColumns + 1 + 2 + 4 + 1;
+constexpr std::size_t kColumns = 2 + 4 + 2 * kLevelColumns + 1 + 2 + 4 + 3 + 1;
 
 // Writes a row field by field, so that every row ends with the same number of columns.
 class Row {
@@ -90,7 +90,7 @@ void AppendCsvHeader(std::string& out) {
     }
     out +=
         ",total,tax,after_tax,p_any_prize,p_at_least_cost,expected_return,return_per_yuan,"
-        "error\n";
+        "p_at_least_cost_after_tax,expected_return_after_tax,return_per_yuan_after_tax,error\n";
 }
 
 void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
@@ -108,8 +108,13 @@ void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
             .Double(chance(odds.prizeDraws))
             .Double(chance(odds.atLeastCostDraws))
             .Double(odds.expectedReturn)
-            .Double(odds.returnPerYuan)
-            .End("");
+            .Double(odds.returnPerYuan);
+        if (odds.kept) {
+            row.Double(chance(odds.kept->atLeastCostDraws))
+                .Double(odds.kept->expectedReturn)
+                .Double(odds.kept->returnPerYuan);
+        }
+        row.End("");
         return;
     }
     if (answer.rejection) {

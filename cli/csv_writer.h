@@ -10,7 +10,8 @@ namespace kv::cli {
 
 // line,input,tickets,cost,multiple,hits,level1_tickets,level1_money,...,level7_tickets,
 // level7_money,total,tax,after_tax,p_any_prize,p_at_least_cost,expected_return,
-// return_per_yuan,error. Every row has every column; what a line did not ask for is empty
+// return_per_yuan,p_at_least_cost_after_tax,expected_return_after_tax,
+// return_per_yuan_after_tax,error. Every row has every column; what a line did not ask for is empty
 // (level 7 for SSQ without 福运奖, hits for a bet by counts, tax without --after-tax).
 void AppendCsvHeader(std::string& out);
 

@@ -82,14 +82,14 @@ DrawsChecked CheckDraws(const BetCommand& command, DrawFiles& files, std::ostrea
     return checked;
 }
 
-int RunDrawsCommand(const BetCommand& command, bool csv, std::ostream& out, std::ostream& err) {
+int RunDrawsCommand(const BetCommand& command, const BetOutcome& outcome, bool csv,
+                    std::ostream& out, std::ostream& err) {
     DrawFiles files;
     const DrawsChecked checked = CheckDraws(command, files, err);
     if (!checked.error.empty()) {
         err << "kelvora-calc: " << checked.error << '\n';
         return checked.status;
     }
-    const BetOutcome outcome = Evaluate(command);
     DrawsAnswer answer{checked.checks, checked.summary, &outcome, ShowsEveryDraw(command)};
     std::string text;
     if (command.json) {

@@ -38,7 +38,9 @@ DrawsChecked CheckDraws(const BetCommand& command, DrawFiles& files, std::ostrea
 bool ShowsEveryDraw(const BetCommand& command);
 
 // The whole answer to a command with --draws, in text, JSON or CSV; returns the exit status.
-int RunDrawsCommand(const BetCommand& command, bool csv, std::ostream& out, std::ostream& err);
+// `outcome` is the command's own answer: the ticket's size and the options.
+int RunDrawsCommand(const BetCommand& command, const BetOutcome& outcome, bool csv,
+                    std::ostream& out, std::ostream& err);
 
 // "FILE:LINE: what", "FILE: what" for a problem of the file as a whole.
 std::string DrawProblemText(const std::string& path, const draws::DrawProblem& problem);

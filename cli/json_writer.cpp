@@ -28,6 +28,10 @@ void AppendSize(std::string& out, const BetOutcome& outcome) {
         out += ",\"multiple\":";
         AppendInteger(out, paid.multiple);
     }
+    const bool rejected = outcome.answer.rejection && !outcome.answer.odds;
+    if (engine::OverTicketLimit(paid) && !rejected) {
+        out += ",\"over_ticket_limit\":true";
+    }
 }
 
 void AppendOdds(std::string& out, const BetOutcome& outcome, const engine::BetOdds& odds) {
@@ -56,6 +60,19 @@ void AppendOdds(std::string& out, const BetOutcome& outcome, const engine::BetOd
     AppendDouble(out, odds.expectedReturn);
     out += ",\"return_per_yuan\":";
     AppendDouble(out, odds.returnPerYuan);
+    if (odds.kept) {
+        out += ",\"p_at_least_cost_after_tax\":";
+        AppendDouble(out, Chance(odds.kept->atLeastCostDraws, odds));
+        out += ",\"expected_return_after_tax\":";
+        AppendDouble(out, odds.kept->expectedReturn);
+        out += ",\"return_per_yuan_after_tax\":";
+        AppendDouble(out, odds.kept->returnPerYuan);
+    }
+    // Every outcome is paid by the same prizes: the first names the levels left at the
+    // reference figure for all.
+    if (!outcome.options.rules.drawPrizes.empty() && !odds.outcomes.empty()) {
+        AppendReferenceLevelsJson(out, odds.outcomes.front().payout);
+    }
 }
 
 void AppendLevels(std::string& out, const BetOutcome& outcome) {

@@ -10,11 +10,14 @@ namespace kv::cli {
 // A bet's answer as one JSON object on one line:
 //   {"tickets":T,"cost":C,"levels":[{"level":1,"name":...,"condition":...,"prize":P,
 //    "tickets":N,"money":M},...],"total":X}
-// with "multiple" (--multiple) after the cost, "hits" (a bet by numbers) before the levels,
-// then "reference_levels" (--prize), "tax" and "after_tax" (--after-tax). A rejection is
+// with "multiple" (--multiple) and "over_ticket_limit":true (a bet above 20000 yuan) after
+// the cost, "hits" (a bet by numbers) before the levels, then "reference_levels" (--prize),
+// "tax" and "after_tax" (--after-tax, both with two decimals). A rejection is
 // {"rejected":true,"reason":"...","tickets":T,"cost":C}. With --outcomes:
 //   {"tickets":T,"cost":C,"outcomes":[{"hits":{...},"probability":p,"one_in":n,"total":X},
 //    ...],"p_any_prize":...,"p_at_least_cost":...,"expected_return":E,"return_per_yuan":R}
+// and with --after-tax "p_at_least_cost_after_tax", "expected_return_after_tax" and
+// "return_per_yuan_after_tax" beside them; "reference_levels" with --prize.
 void AppendJson(std::string& out, const BetOutcome& outcome);
 
 // The parts of a payout, for the answers that show several: "levels":[{"level":1,"name":...,

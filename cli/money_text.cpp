@@ -13,15 +13,10 @@ void AppendInteger(std::string& out, std::int64_t value) {
 
 void AppendFenNumber(std::string& out, std::int64_t fen) {
     AppendInteger(out, fen / 100);
-    std::int64_t cents = fen % 100;
-    if (cents == 0) {
-        return;
-    }
+    const std::int64_t cents = fen % 100;
     out += '.';
     out += static_cast<char>('0' + cents / 10);
-    if (cents % 10 != 0) {
-        out += static_cast<char>('0' + cents % 10);
-    }
+    out += static_cast<char>('0' + cents % 10);
 }
 
 void AppendDouble(std::string& out, double value) {

@@ -6,7 +6,8 @@
 namespace kv::cli {
 
 void AppendInteger(std::string& out, std::int64_t value);
-// Fen as a JSON number of yuan, exact: 200020 gives 2000.2.
+// Fen as a number of yuan with two decimals, exact: 200020 gives 2000.20 and 0 gives 0.00, so
+// that a tax and what is kept have one form whatever their amount.
 void AppendFenNumber(std::string& out, std::int64_t fen);
 // The shortest text that reads back as the same double.
 void AppendDouble(std::string& out, double value);

@@ -66,6 +66,11 @@ void AppendOdds(Fields& fields, const TextShown& shown, const BetOdds& odds) {
     fields.Named("回本概率", Printed("%.6g", Chance(odds.atLeastCostDraws, odds)));
     fields.Named("期望奖金", Printed("￥%.2f元", odds.expectedReturn));
     fields.Named("每元期望奖金", Printed("%.4f", odds.returnPerYuan));
+    if (odds.kept) {
+        fields.Named("税后回本概率", Printed("%.6g", Chance(odds.kept->atLeastCostDraws, odds)));
+        fields.Named("税后期望奖金", Printed("￥%.2f元", odds.kept->expectedReturn));
+        fields.Named("每元税后期望奖金", Printed("%.4f", odds.kept->returnPerYuan));
+    }
 }
 
 void AppendLevels(Fields& fields, const BetAnswer& answer, const TextShown& shown) {
@@ -106,6 +111,10 @@ void AppendAnswerText(std::string& out, const BetAnswer& answer, const TextShown
     const BetPayout& paid = answer.payout;
     AppendSummary(out, paid.tickets, shown.multiple ? std::optional(paid.multiple) : std::nullopt);
     Fields fields(out, layout);
+    if (OverTicketLimit(paid) && (!answer.rejection || answer.odds)) {
+        fields.Next();
+        out += kOverTicketLimitText;
+    }
     if (answer.odds) {
         AppendOdds(fields, shown, *answer.odds);
     } else if (answer.rejection) {

@@ -105,22 +105,36 @@ BetOdds OddsOf(const AnyBet& bought, const PrizeRules& rules, bool afterTax) {
     std::visit(OutcomeLister(odds.outcomes), bought);
 
     const std::int64_t cost = TicketsOf(bought) * TicketPrice * rules.multiple;
-    double expected = 0;
+    double expectedFen = 0;
+    KeptOdds kept;
+    double keptFen = 0;
     for (OutcomeOdds& outcome : odds.outcomes) {
         // Every listed outcome comes from a real draw, so none is rejected.
         outcome.payout = AnswerBet(outcome.hits, {rules}).payout;
         outcome.taxed = TaxWin(outcome.payout.total);
-        const std::int64_t wonFen = afterTax ? outcome.taxed.keptFen : outcome.payout.total * 100;
+        const auto draws = static_cast<double>(outcome.draws);
         if (outcome.payout.total > 0) {
             odds.prizeDraws += outcome.draws;
         }
-        if (wonFen >= cost * 100) {
+        if (outcome.payout.total >= cost) {
             odds.atLeastCostDraws += outcome.draws;
         }
-        expected += static_cast<double>(outcome.draws) * static_cast<double>(wonFen);
+        if (outcome.taxed.keptFen >= cost * 100) {
+            kept.atLeastCostDraws += outcome.draws;
+        }
+        expectedFen += draws * static_cast<double>(outcome.payout.total * 100);
+        keptFen += draws * static_cast<double>(outcome.taxed.keptFen);
     }
-    odds.expectedReturn = expected / 100.0 / static_cast<double>(odds.allDraws);
-    odds.returnPerYuan = cost > 0 ? odds.expectedReturn / static_cast<double>(cost) : 0;
+    const auto perYuan = [&](double yuan) {
+        return cost > 0 ? yuan / static_cast<double>(cost) : 0;
+    };
+    odds.expectedReturn = expectedFen / 100.0 / static_cast<double>(odds.allDraws);
+    odds.returnPerYuan = perYuan(odds.expectedReturn);
+    if (afterTax) {
+        kept.expectedReturn = keptFen / 100.0 / static_cast<double>(odds.allDraws);
+        kept.returnPerYuan = perYuan(kept.expectedReturn);
+        odds.kept = kept;
+    }
     return odds;
 }
 

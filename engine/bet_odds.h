@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/any_bet.h"
@@ -19,6 +20,14 @@ struct OutcomeOdds {
     TaxedWin taxed;  // the payout's total, taxed
 };
 
+// The chances that the tax changes: winning at least the cost and the expected return,
+// reckoned on what is kept after tax.
+struct KeptOdds {
+    std::int64_t atLeastCostDraws = 0;
+    double expectedReturn = 0;  // yuan
+    double returnPerYuan = 0;
+};
+
 // Every outcome some draw gives, best first, with the chances that follow. A probability is
 // draws / allDraws, exactly.
 struct BetOdds {
@@ -28,10 +37,11 @@ struct BetOdds {
     std::int64_t atLeastCostDraws = 0;  // draws in which it wins at least its cost
     double expectedReturn = 0;          // yuan
     double returnPerYuan = 0;           // expected return / cost; 0 for a bet of no ticket
+    std::optional<KeptOdds> kept;       // with afterTax: the same after tax
 };
 
-// Only the bought counts of `bought` matter; its hit counts are ignored. With afterTax the
-// cost comparison and the expected return use what is kept after tax.
+// Only the bought counts of `bought` matter; its hit counts are ignored. The chances are
+// those of the prizes before tax; with afterTax `kept` adds those of what is kept.
 BetOdds OddsOf(const AnyBet& bought, const PrizeRules& rules, bool afterTax);
 
 }  // namespace kv::engine

@@ -26,4 +26,11 @@ struct BetPayout {
     std::vector<std::int32_t> referenceLevels;  // floating levels still at the reference figure
 };
 
+// The game rules let one ticket cost at most this; a dearer bet takes several tickets.
+inline constexpr std::int64_t kSingleTicketLimitYuan = 20000;
+
+inline bool OverTicketLimit(const BetPayout& payout) {
+    return payout.cost > kSingleTicketLimitYuan;
+}
+
 }  // namespace kv::engine

@@ -114,6 +114,8 @@ std::string_view DescribeRejection(BetRejection rejection) {
             return "every blue number bought, yet the blue missed";
         case BetRejection::NoBankerForSpecial:
             return "special number among the bankers but every banker is a basic hit";
+        case BetRejection::NoTicket:
+            return "the bet holds no ticket: its bankers and drags are too few to fill one";
     }
     return "impossible hits";
 }

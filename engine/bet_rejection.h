@@ -21,6 +21,9 @@ enum class BetRejection {
     TooManyMisses,       // more numbers missed than a draw leaves undrawn (27 red, 22 in QLC)
     BlueMissedByAll,     // all 16 blue numbers bought, yet the blue missed
     NoBankerForSpecial,  // the special number among the bankers, but every banker is a basic hit
+    // Bankers and drags too few to fill one ticket. The counts are possible, so FindRejection
+    // never gives it: the pages answer such a bet 共0注; kelvora-calc rejects it.
+    NoTicket,
 };
 
 // Checked in the order above; the first that holds is reported.

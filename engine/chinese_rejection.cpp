@@ -22,6 +22,8 @@ std::string_view ChineseRejection(BetRejection rejection) {
             return "16 个蓝号全买，蓝号却未命中";
         case BetRejection::NoBankerForSpecial:
             return "特别号在胆码中，但胆码全都命中了基本号";
+        case BetRejection::NoTicket:
+            return "这注投注不含一注彩票：胆码和拖码太少，凑不满一注";
     }
     return "不可能的命中";
 }

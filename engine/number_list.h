@@ -37,9 +37,9 @@ struct NumberList {
 // ideographic space, leading zeros allowed ("01,5 09"), each from lo to hi, none twice.
 NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi);
 
-// A draw's numbers: the drawn numbers, '+' (or '＋'), the extra one (SSQ "R R R R R R + B": 6 distinct
-// reds of 1 to 33 and a blue of 1 to 16; QLC "N N N N N N N + S": 7 distinct basic numbers of
-// 1 to 30 and a special number not among them).
+// A draw's numbers: the drawn numbers, '+' (or '＋'), the extra one (SSQ "R R R R R R + B": 6
+// distinct reds of 1 to 33 and a blue of 1 to 16; QLC "N N N N N N N + S": 7 distinct basic numbers
+// of 1 to 30 and a special number not among them).
 struct DrawError {
     enum class Kind {
         NotTwoParts,     // no '+', or more than one

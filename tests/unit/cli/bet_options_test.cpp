@@ -179,8 +179,9 @@ TEST(OptionJsonTest, AddsMultipleReferenceLevelsAndTax) {
     EXPECT_EQ(answer->Find("reference_levels")->items[0].text, "2");
     EXPECT_EQ(answer->Find("reference_levels")->items[1].text, "3");
     EXPECT_EQ(answer->Find("total")->text, "9048930");  // 3 x (3000000 + 7 x 2330)
-    EXPECT_EQ(answer->Find("tax")->text, "1809786");
-    EXPECT_EQ(answer->Find("after_tax")->text, "7239144");
+    // Amounts after tax always have two decimals, whatever the tax.
+    EXPECT_EQ(answer->Find("tax")->text, "1809786.00");
+    EXPECT_EQ(answer->Find("after_tax")->text, "7239144.00");
 
     const auto fuyun = kv::tests::ReadJson(
         Calc("ssq-fushi --red 10 --red-hit 3 --blue 1 --blue-hit 0 --fuyun --json").out);

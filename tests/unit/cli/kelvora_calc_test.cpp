@@ -321,7 +321,11 @@ TEST(BatchTest, EveryQlcBankerDragChoiceAgreesWithTheEngine) {
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), bets.size());
     for (std::size_t i = 0; i < bets.size(); ++i) {
-        const auto counted = kv::engine::CountQlcDanTuo(bets[i]);
+        // A bet of too few numbers holds no ticket: the engine counts it as nothing won,
+        // kelvora-calc rejects it.
+        const auto counted = bets[i].bankerBought + bets[i].dragBought >= 7
+                                 ? kv::engine::CountQlcDanTuo(bets[i])
+                                 : std::nullopt;
         const std::string expectedEnd =
             counted ? ",\"total\":" + std::to_string(counted->total) + "}" : std::string();
         if (counted) {
@@ -369,7 +373,8 @@ const char* const kCsvHeader =
     "line,input,tickets,cost,multiple,hits,level1_tickets,level1_money,level2_tickets,"
     "level2_money,level3_tickets,level3_money,level4_tickets,level4_money,level5_tickets,"
     "level5_money,level6_tickets,level6_money,level7_tickets,level7_money,total,tax,after_tax,"
-    "p_any_prize,p_at_least_cost,expected_return,return_per_yuan,error";
+    "p_any_prize,p_at_least_cost,expected_return,return_per_yuan,p_at_least_cost_after_tax,"
+    "expected_return_after_tax,return_per_yuan_after_tax,error";
 
 // A byte-order mark, comment lines and blank lines are skipped but still counted, so that
 // every row names the line of the file it answers.
@@ -389,17 +394,17 @@ TEST(BatchTest, CsvHasHeaderAndOneRowPerBetWithItsLineNumber) {
     EXPECT_EQ(lines[0], kCsvHeader);
     EXPECT_EQ(lines[1],
               "2,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1,56,112,1,,"
-              "0,0,0,0,3,9000,18,3600,25,250,0,0,,,12850,,,,,,,");
+              "0,0,0,0,3,9000,18,3600,25,250,0,0,,,12850,,,,,,,,,,");
     EXPECT_EQ(lines[2],
               "4,qlc-fushi --bought 9 --basic-hit 5 --special-hit 1,36,72,1,,"
-              "0,0,0,0,0,0,3,600,3,150,15,150,5,25,925,,,,,,,");
-    EXPECT_EQ(lines[3], "5,\"foo, \"\"bar\"\"\"" + std::string(26, ',') +
+              "0,0,0,0,0,0,3,600,3,150,15,150,5,25,925,,,,,,,,,,");
+    EXPECT_EQ(lines[3], "5,\"foo, \"\"bar\"\"\"" + std::string(29, ',') +
                             "\"unknown bet form 'foo,'; expected ssq-fushi, ssq-dantuo, "
                             "qlc-fushi or qlc-dantuo\"");
     EXPECT_EQ(lines[4],
               "7,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1,"
               "4,8,1" +
-                  std::string(23, ',') + "rejected: more hits in all than numbers drawn");
+                  std::string(26, ',') + "rejected: more hits in all than numbers drawn");
 }
 
 TEST(BatchTest, CsvEchoesTheInputSafely) {
@@ -477,18 +482,19 @@ TEST(BatchTest, OptionsOnPlainLinesAndCsvRows) {
     ASSERT_EQ(csv.size(), 5u);
     EXPECT_EQ(csv[1],
               "1,ssq-fushi --red 8 --red-hit 5 --blue 2 --blue-hit 1 --multiple 5 --after-tax,"
-              "56,560,5,,0,0,0,0,15,45000,90,18000,125,1250,0,0,,,64250,12850,51400,,,,,");
+              "56,560,5,,0,0,0,0,15,45000,90,18000,125,1250,0,0,,,64250,12850.00,51400.00,,,,,,,,");
     EXPECT_EQ(csv[2],
               "2,\"ssq-fushi --red-numbers \"\"01 02 03 04 05 06 07 08\"\" --blue-numbers 1,2 "
               "--draw \"\"1 2 3 4 5 9 + 2\"\" --fuyun\",56,112,1,红5+蓝1,"
-              "0,0,0,0,3,9000,18,3600,25,250,0,0,10,50,12900,,,,,,,");
+              "0,0,0,0,3,9000,18,3600,25,250,0,0,10,50,12900,,,,,,,,,,");
     EXPECT_EQ(
         csv[3].rfind("3,qlc-fushi --bought 8 --outcomes,8,16,1,,,,,,,,,,,,,,,,,,,0.0596129", 0), 0u)
         << csv[3];
-    EXPECT_EQ(csv[4],
-              "4,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1 "
-              "--multiple 2,4,16,2,,,,,,,,,,,,,,,,,,,,,,,rejected: more hits in all than numbers "
-              "drawn");
+    EXPECT_EQ(
+        csv[4],
+        "4,ssq-dantuo --banker 3 --banker-hit 3 --drag 4 --drag-hit 4 --blue 1 --blue-hit 1 "
+        "--multiple 2,4,16,2,,,,,,,,,,,,,,,,,,,,,,,,,,rejected: more hits in all than numbers "
+        "drawn");
     // Every row has every column.
     for (const std::string& row : csv) {
         std::size_t commas = 0;
@@ -497,7 +503,7 @@ TEST(BatchTest, OptionsOnPlainLinesAndCsvRows) {
             quoted = c == '"' ? !quoted : quoted;
             commas += !quoted && c == ',';
         }
-        EXPECT_EQ(commas, 27u) << row;
+        EXPECT_EQ(commas, 30u) << row;
     }
 }
 

@@ -65,12 +65,18 @@ TEST(BetOddsTest, OneTicketOfSsqHasTheKnownOdds) {
     EXPECT_EQ(odds.prizeDraws, 1 + 15 + 162 + (5265 + 2430) + (58500 + 78975) + 1043640);
 }
 
-TEST(BetOddsTest, TaxAndCostComparisonUseWhatIsKept) {
+TEST(BetOddsTest, TaxAndCostComparisonUseWhatIsKeptBesideThePrizes) {
     // Seven QLC numbers, 20 times: six basic hits pay 20 x 2330 = 46600 yuan, taxed to 37280.
     const PrizeRules twenty{20, false, {}};
     const BetOdds before = OddsOf(QlcFuShiBet{7, 0, 0}, twenty, false);
     const BetOdds after = OddsOf(QlcFuShiBet{7, 0, 0}, twenty, true);
-    EXPECT_LT(after.expectedReturn, before.expectedReturn);
+    EXPECT_FALSE(before.kept);
+    ASSERT_TRUE(after.kept);
+    EXPECT_LT(after.kept->expectedReturn, before.expectedReturn);
+    EXPECT_DOUBLE_EQ(after.kept->returnPerYuan, after.kept->expectedReturn / 40);  // 20 x 2 yuan
+    // The figures before tax stay what they are without the tax.
+    EXPECT_EQ(after.expectedReturn, before.expectedReturn);
+    EXPECT_EQ(after.atLeastCostDraws, before.atLeastCostDraws);
     EXPECT_EQ(after.prizeDraws, before.prizeDraws);
     for (const OutcomeOdds& outcome : after.outcomes) {
         const auto& hits = std::get<QlcFuShiBet>(outcome.hits);
