@@ -84,6 +84,7 @@ struct AccessibleInfo {
     std::vector<std::string> actions;  // "click", "press", ...
     bool hasText = false;              // static and edit controls
     std::string text;
+    int caret = 0;          // an edit control's caret, in characters
     bool chooses = false;   // picks one of its children: selection and value
     int chosen = -1;        // the chosen child's index, -1 for none
     std::string valueText;  // what the chosen child reads

@@ -219,8 +219,9 @@ gint GetCharacterCount(AtkText* text) {
     return CharacterCount(TextNow(text));
 }
 
-gint GetCaretOffset(AtkText*) {
-    return 0;
+gint GetCaretOffset(AtkText* text) {
+    AccessibleInfo info;
+    return Ask(text, info) ? info.caret : 0;
 }
 
 gunichar GetCharacterAtOffset(AtkText* text, gint offset) {

@@ -1,5 +1,6 @@
 #include "platform/wnd/access/access_events.h"
 
+#include "platform/wnd/access/window_kinds.h"
 #include "platform/wnd/access/window_names.h"
 #include "platform/wnd/access/window_tree.h"
 #include "platform/wnd/core/state.h"
@@ -122,7 +123,10 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (!control || control->parent != w) {
                 break;
             }
-            if (code == CBN_SELCHANGE) {
+            if (code == EN_CHANGE && ClassIs(control, "Edit")) {
+                // Typing changes the text without WM_SETTEXT.
+                Tell(host, {from, Part::Window, -1}, AccessibleEvent::TextChanged);
+            } else if (code == CBN_SELCHANGE && ClassIs(control, "ComboBox")) {
                 TellChoice(host, from);
             } else if (code == CBN_DROPDOWN || code == CBN_CLOSEUP) {
                 Tell(host, {from, Part::Window, -1}, AccessibleEvent::StateChanged);

@@ -10,14 +10,12 @@ namespace {
 
 using kv::host::AccessibleRole;
 
-// Button and edit styles that only this mapping reads.
+// Button and static styles that only this mapping reads.
 constexpr DWORD kRadioButton = 0x4;
 constexpr DWORD kThreeState = 0x5;
 constexpr DWORD kAutoThreeState = 0x6;
 constexpr DWORD kAutoRadioButton = 0x9;
 constexpr DWORD kStaticBitmap = 0xE;
-constexpr DWORD kEditMultiLine = 0x4;
-constexpr DWORD kEditReadOnly = 0x800;
 
 bool TakesFocus(AccessibleRole role) {
     switch (role) {
@@ -155,10 +153,10 @@ unsigned StatesOf(const Window* w, AccessibleRole role) {
             }
             break;
         case AccessibleRole::Text:
-            if (!(w->style & kEditReadOnly)) {
+            if (!(w->style & ES_READONLY)) {
                 states |= kv::host::kStateEditable;
             }
-            if (w->style & kEditMultiLine) {
+            if (w->style & ES_MULTILINE) {
                 states |= kv::host::kStateMultiLine;
             }
             break;

@@ -5,6 +5,7 @@
 
 #include "platform/res/resource_module.h"
 #include "platform/wnd/access/window_kinds.h"
+#include "platform/wnd/controls/control_support.h"
 #include "platform/wnd/controls/tool_tip_tools.h"
 #include "platform/wnd/core/state.h"
 
@@ -164,7 +165,18 @@ std::string TextOf(const Window* w) {
         return w->text;
     }
     if (ClassIs(w, "Edit")) {
-        return w->text;
+        // The control keeps what the user typed; a password shows as dots.
+        std::string text = kv::wnd::controls::WindowTextOf(w->hwnd);
+        if (w->style & ES_PASSWORD) {
+            std::string dots;
+            for (const char* p = text.c_str(); *p; ++p) {
+                if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) {
+                    dots += "●";
+                }
+            }
+            return dots;
+        }
+        return text;
     }
     return WithoutMnemonic(w->text);
 }

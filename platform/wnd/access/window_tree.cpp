@@ -10,6 +10,8 @@
 #include "platform/wnd/controls/combo_box_state.h"
 #include "platform/wnd/controls/tool_tip_tools.h"
 #include "platform/wnd/core/state.h"
+#include "platform/wnd/menu/menu_data.h"
+#include "platform/wnd/menu/menu_window.h"
 
 namespace kv::wnd::access {
 
@@ -46,7 +48,12 @@ std::vector<kv::wnd::controls::ToolView> DrawnButtonsOf(const Window* w) {
             continue;
         }
         for (const kv::wnd::controls::ToolView& tool : kv::wnd::controls::ToolsOf(t->hwnd)) {
-            if (!tool.wholeWindow && tool.window == w->hwnd && !IsRectEmpty(&tool.rect)) {
+            // A tool over the whole window is the window's own tip.
+            const RECT client{0, 0, Width(w->client), Height(w->client)};
+            RECT common{};
+            IntersectRect(&common, &tool.rect, &client);
+            const bool whole = tool.wholeWindow || EqualRect(&common, &client);
+            if (!whole && tool.window == w->hwnd && !IsRectEmpty(&tool.rect)) {
                 tools.push_back(tool);
             }
         }
@@ -205,6 +212,8 @@ public:
                 return AccessibleId{w->hwnd, Part::Window, -1};
             case Part::ListItem:
                 return AccessibleId{w->hwnd, Part::DropList, -1};
+            case Part::MenuItem:
+                return AccessibleId{w->hwnd, Part::Window, -1};
             case Part::TabList:
                 if (w->parent) {
                     return AccessibleId{w->parent->hwnd, Part::Window, -1};
@@ -233,6 +242,8 @@ public:
                 return DescribeTool(w, node.index, info);
             case Part::TabList:
                 return DescribeTabList(w, info);
+            case Part::MenuItem:
+                return DescribeMenuItem(w, node.index, info);
             default:
                 return false;
         }
@@ -266,6 +277,11 @@ public:
             case Part::ListItem: {
                 const int item = node.index;
                 Defer([hwnd, item] { ChooseItem(hwnd, item); });
+                return true;
+            }
+            case Part::MenuItem: {
+                const int item = node.index;
+                Defer([hwnd, item] { ChooseTrackedItem(hwnd, item); });
                 return true;
             }
             case Part::Tool: {
@@ -346,6 +362,12 @@ private:
             out.push_back({w->hwnd, Part::DropList, -1});
             return;
         }
+        if (TrackedMenuView menu; ViewTrackedMenu(w->hwnd, menu)) {
+            for (std::size_t i = 0; i < menu.itemRects.size(); ++i) {
+                out.push_back({w->hwnd, Part::MenuItem, static_cast<int>(i)});
+            }
+            return;
+        }
         for (Window* c : w->children) {
             if (!InTree(c) || TabOfPage(c)) {
                 continue;
@@ -384,6 +406,12 @@ private:
             info.role == AccessibleRole::Link) {
             info.hasText = true;
             info.text = TextOf(w);
+            if (info.role == AccessibleRole::Text) {
+                DWORD start = 0, end = 0;
+                SendMessage(w->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                            reinterpret_cast<LPARAM>(&end));
+                info.caret = static_cast<int>(end);
+            }
         }
         if (info.role == AccessibleRole::ComboBox) {
             info.chooses = true;
@@ -451,6 +479,43 @@ private:
         info.screen = tool.rect;
         OffsetRect(&info.screen, o.x, o.y);
         info.actions = ActionsOf(info.role);
+        return true;
+    }
+
+    static bool DescribeMenuItem(Window* popup, int index, AccessibleInfo& info) {
+        TrackedMenuView view;
+        Menu* menu = ViewTrackedMenu(popup->hwnd, view) ? MenuFromHandle(view.menu) : nullptr;
+        if (!menu || index < 0 || index >= static_cast<int>(menu->items.size()) ||
+            index >= static_cast<int>(view.itemRects.size())) {
+            return false;
+        }
+        const MenuItem& item = menu->items[static_cast<std::size_t>(index)];
+        const bool separator = (item.flags & MF_SEPARATOR) != 0;
+        info.role = separator ? AccessibleRole::Separator : AccessibleRole::MenuItem;
+        // "关于 Kelvora(&A)...\tCtrl+A" reads without its mark and shortcut.
+        std::string label = item.text.substr(0, item.text.find('\t'));
+        for (std::size_t at = label.find('&'); at != std::string::npos;
+             at = label.find('&', at + 1)) {
+            label.erase(at, 1);
+        }
+        info.name = separator ? std::string{} : label;
+        info.states = kv::host::kStateVisible | kv::host::kStateShowing;
+        if (!separator) {
+            info.states |= kv::host::kStateSelectable | kv::host::kStateFocusable;
+            if (IsEnabledItem(item)) {
+                info.states |= kv::host::kStateEnabled;
+            }
+            if (view.selected == index) {
+                info.states |= kv::host::kStateSelected | kv::host::kStateFocused;
+            }
+            if (item.flags & MF_CHECKED) {
+                info.states |= kv::host::kStateCheckable | kv::host::kStateChecked;
+            }
+            info.actions = ActionsOf(info.role);
+        }
+        info.screen = view.itemRects[static_cast<std::size_t>(index)];
+        const POINT o = ClientOriginOnScreen(popup);
+        OffsetRect(&info.screen, o.x, o.y);
         return true;
     }
 

@@ -89,6 +89,12 @@ void Select(HWND popup, Tracker& t, int index) {
     }
     t.selected = index;
     InvalidateRect(popup, nullptr, FALSE);
+    // The highlighted item is where a screen reader's focus is.
+    kv::host::Host* host = Host();
+    if (host && index >= 0 && host->AccessibleInUse()) {
+        host->NotifyAccessible({popup, kv::host::AccessibleId::Part::MenuItem, index},
+                               kv::host::AccessibleEvent::Focus);
+    }
 }
 
 void Step(HWND popup, Tracker& t, int direction) {
@@ -271,6 +277,24 @@ LRESULT MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+bool ViewTrackedMenu(HWND popup, TrackedMenuView& view) {
+    if (!g_tracker || !popup || popup != g_menuWindow) {
+        return false;
+    }
+    view.menu = g_tracker->menu;
+    view.selected = g_tracker->selected;
+    view.itemRects = g_tracker->itemRects;
+    return true;
+}
+
+void ChooseTrackedItem(HWND popup, int index) {
+    if (g_tracker && popup && popup == g_menuWindow) {
+        Choose(*g_tracker, index);
+        // The loop looks at its state again once a message comes.
+        PostMessage(popup, WM_NULL, 0, 0);
+    }
 }
 
 HWND TrackedMenuWindow() {

@@ -4,9 +4,9 @@ Walks the tree of the running program with pyatspi and uses it as a screen
 reader's user would: reads the tabs and the lists of the page on show,
 changes a list through its accessible selection and reads the summary line,
 presses 奖金计算 through its action and reads the total and the result rows,
-follows the focus after Tab, opens the About box and reads it, and ends the
-program with the close button's action. Exits 0 when all holds; otherwise
-prints what did not and exits 1.
+follows the focus after Tab, opens the About box through the system menu's
+item and reads it, and ends the program with the close button's action.
+Exits 0 when all holds; otherwise prints what did not and exits 1.
 
     screen_reader.py
 """
@@ -172,10 +172,12 @@ def main():
            (pyatspi.ROLE_COMBO_BOX, "命中红球个数"))
     expect("its focused state", focused.getState().contains(pyatspi.STATE_FOCUSED), True)
 
-    # The About box, from the system menu by keyboard.
+    # The About box, from the system menu: Alt+Space opens it, its item's
+    # action chooses.
     key("alt+space")
-    time.sleep(0.3)
-    key("a")
+    item = wait_for("the About item of the system menu",
+                    lambda: named(app, pyatspi.ROLE_MENU_ITEM, "关于 Kelvora(A)..."))
+    item.queryAction().doAction(0)
     about = wait_for("the About box", lambda: window(app, pyatspi.ROLE_DIALOG, "关于 Kelvora"))
     ok = wait_for("its OK button", lambda: named(about, pyatspi.ROLE_PUSH_BUTTON, "确定"))
     expect("OK is the default button", ok.getState().contains(pyatspi.STATE_IS_DEFAULT), True)

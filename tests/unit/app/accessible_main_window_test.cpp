@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/wnd/accessible.h"
+#include "platform/wnd/menu/menu_window.h"
 #include "tests/support/headless_driver.h"
 #include "tests/unit/app/main_window_fixture.h"
 
@@ -216,6 +217,72 @@ TEST_F(MainWindowTest, FocusIsToldOnEveryMoveAndIsTheWindowThatTakesTheKeys) {
         EXPECT_NE(info.states & kv::host::kStateFocused, 0u);
     }
     (void)dlg;
+}
+
+TEST_F(MainWindowTest, TheSystemMenuAndTheAboutBoxAreReadAndUsedThroughTheTree) {
+    auto& dlg = Start();
+    kv::host::headless::RecordAccessibleEvents();
+    std::vector<std::string> items;
+    bool aboutFocused = false;
+    std::vector<Node> box;
+    AccessibleInfo boxInfo;
+    kv::host::headless::WhenIdle([&] {
+        HWND menu = kv::wnd::TrackedMenuWindow();
+        ASSERT_NE(menu, nullptr);
+        std::vector<Node> nodes = NodesOf(menu);
+        for (const Node& n : WithRole(nodes, AccessibleRole::MenuItem)) {
+            items.push_back(n.info.name);
+        }
+        // Arrowing onto an item tells the host it has the focus.
+        kv::host::headless::KeyPress(VK_UP);
+    });
+    kv::host::headless::WhenIdle([&] {
+        std::vector<Node> nodes = NodesOf(kv::wnd::TrackedMenuWindow());
+        for (const kv::host::headless::AccessibleNote& note :
+             kv::host::headless::TakeAccessibleEvents()) {
+            if (note.event == kv::host::AccessibleEvent::Focus &&
+                note.node.part == Part::MenuItem) {
+                AccessibleInfo info;
+                aboutFocused = Tree().Describe(note.node, info) &&
+                               info.name == "关于 Kelvora(A)..." &&
+                               (info.states & kv::host::kStateFocused);
+            }
+        }
+        std::optional<Node> about = Named(nodes, "关于 Kelvora(A)...");
+        ASSERT_TRUE(about);
+        ASSERT_TRUE(Tree().Perform(about->id, 0));
+    });
+    kv::host::headless::WhenIdle([&] {
+        HWND active = ::GetActiveWindow();
+        ASSERT_NE(active, dlg.GetSafeHwnd());
+        Tree().Describe(Of(active), boxInfo);
+        box = NodesOf(active);
+        std::optional<Node> ok = Named(box, "确定");
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(Tree().Perform(ok->id, 0));
+    });
+    kv::host::headless::KeyPress(VK_SPACE, true);
+    kv::app::tests::Pump();
+
+    EXPECT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), "关于 Kelvora(A)...");
+    EXPECT_TRUE(aboutFocused);
+    EXPECT_EQ(boxInfo.role, AccessibleRole::Dialog);
+    EXPECT_EQ(boxInfo.name, "关于 Kelvora");
+    std::vector<std::pair<AccessibleRole, std::string>> controls;
+    for (const Node& n : box) {
+        controls.push_back({n.info.role, n.info.name});
+    }
+    EXPECT_EQ(controls, (std::vector<std::pair<AccessibleRole, std::string>>{
+                            {AccessibleRole::Image, ""},
+                            {AccessibleRole::Label, "Kelvora1.0 版"},
+                            {AccessibleRole::PushButton, "确定"},
+                            {AccessibleRole::Link, "Tesvane-福利彩票模拟购买平台"}}));
+    std::optional<Node> ok = Named(box, "确定");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->info.states & (kv::host::kStateDefault | kv::host::kStateFocused),
+              kv::host::kStateDefault | kv::host::kStateFocused);
+    EXPECT_EQ(::GetActiveWindow(), dlg.GetSafeHwnd()) << "OK closed the box";
 }
 
 }  // namespace

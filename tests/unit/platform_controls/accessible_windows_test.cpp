@@ -270,6 +270,35 @@ TEST_F(AccessibleWindowsTest, AButtonThatAWindowDrawsIsNamedByItsTooltip) {
     DestroyWindow(tip);
 }
 
+TEST_F(AccessibleWindowsTest, AnEditControlIsTextThatTellsWhatTheUserTypes) {
+    CreateWindowEx(0, "Static", "备注：", WS_CHILD | WS_VISIBLE, 0, 60, 40, 16, dlg_, nullptr,
+                   nullptr, nullptr);
+    HWND edit = CreateWindowEx(0, "Edit", "ab", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 60, 80, 16,
+                               dlg_, nullptr, nullptr, nullptr);
+    HWND secret = CreateWindowEx(0, "Edit", "码", WS_CHILD | WS_VISIBLE | ES_PASSWORD, 40, 80, 80,
+                                 16, dlg_, nullptr, nullptr, nullptr);
+    AccessibleInfo info = Describe(Of(edit));
+    EXPECT_EQ(info.role, AccessibleRole::Text);
+    EXPECT_EQ(info.name, "备注");
+    EXPECT_TRUE(info.hasText);
+    EXPECT_NE(info.states & kv::host::kStateEditable, 0u);
+    EXPECT_EQ(Describe(Of(secret)).text, "●") << "a password is not read out";
+
+    kv::host::headless::RecordAccessibleEvents();
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 2, 2);
+    kv::host::headless::TypeChar("c");
+    Pump();
+    info = Describe(Of(edit));
+    EXPECT_EQ(info.text, "abc");
+    EXPECT_EQ(info.caret, 3);
+    std::vector<kv::host::headless::AccessibleNote> events =
+        kv::host::headless::TakeAccessibleEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        kv::host::headless::AccessibleNote{Of(edit), AccessibleEvent::TextChanged}),
+              events.end());
+}
+
 TEST_F(AccessibleWindowsTest, TheHostHearsOfFocusTextChoicesAndChildren) {
     kv::host::headless::RecordAccessibleEvents();
     SetFocus(Item(kOk));
