@@ -1,11 +1,14 @@
 #include "cli/batch_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <istream>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
@@ -17,8 +20,11 @@
 #include "cli/json_writer.h"
 #include "cli/line_words.h"
 #include "cli/money_text.h"
+#include "cli/one_player.h"
 #include "cli/text_writer.h"
 #include "cli/translation.h"
+#include "engine/answer_text.h"
+#include "engine/format_text.h"
 
 namespace kv::cli {
 namespace {
@@ -148,6 +154,90 @@ void AppendDrawsAnswer(std::string& out, BatchFormat format, long lineNumber,
     }
 }
 
+// A line of a --one-player batch, kept until the input ends: its answer as written, or for
+// a bet on a draw its answer to write once the tax on the draw is known.
+struct HeldLine {
+    long lineNumber;
+    std::string input;
+    std::string written;
+    std::optional<BetOutcome> outcome;
+    PlayerDraw draw;
+};
+
+// The whole of one player's prizes on one draw.
+void AppendPlayerTotal(std::string& out, BatchFormat format, const PlayerDraw& draw,
+                       const std::vector<long>& lines, std::int64_t total,
+                       const engine::TaxedWin& taxed) {
+    std::string lineList;
+    for (const long line : lines) {
+        lineList += (lineList.empty() ? "" : ",") + std::to_string(line);
+    }
+    switch (format) {
+        case BatchFormat::Plain:
+            out += "合计\t" + draw.shown + "\t行 " + lineList + "\t预测总奖金 " +
+                   engine::FormatMoney(total) + "\t个人所得税 " + engine::FenText(taxed.taxFen) +
+                   "\t税后奖金 " + engine::FenText(taxed.keptFen) + '\n';
+            break;
+        case BatchFormat::Json:
+            out += "{\"one_player\":{\"draw\":";
+            AppendJsonString(out, draw.shown);
+            out += ",\"lines\":[" + lineList + "],\"total\":";
+            AppendInteger(out, total);
+            AppendTaxJson(out, taxed);
+            out += "}}\n";
+            break;
+        case BatchFormat::Csv:
+            AppendCsvPlayerTotal(out, "合计 " + draw.shown + " (" + lineList + ")", total, taxed);
+            break;
+    }
+}
+
+// The held lines in their order, the bets on a draw each with its share of the tax on the
+// draw's sum, then for each draw the sum and its tax.
+void AppendHeldLines(std::string& out, BatchFormat format, std::vector<HeldLine>& held) {
+    std::vector<std::string> draws;  // in the order they first come
+    for (const HeldLine& line : held) {
+        if (line.outcome && std::find(draws.begin(), draws.end(), line.draw.key) == draws.end()) {
+            draws.push_back(line.draw.key);
+        }
+    }
+    std::vector<std::string> totals;
+    for (const std::string& key : draws) {
+        std::vector<HeldLine*> lines;
+        std::vector<std::int64_t> wins;
+        for (HeldLine& line : held) {
+            if (line.outcome && line.draw.key == key) {
+                lines.push_back(&line);
+                wins.push_back(line.outcome->answer.payout.total);
+            }
+        }
+        const SharedTax shared = ShareTax(wins);
+        std::vector<long> numbers;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            HeldLine& line = *lines[i];
+            numbers.push_back(line.lineNumber);
+            if (line.outcome->options.afterTax) {
+                line.outcome->answer.taxed =
+                    engine::TaxedWin{shared.shareFen[i], wins[i] * 100 - shared.shareFen[i]};
+            }
+            line.written.clear();
+            const std::size_t start = BeginAnswer(line.written, format, line.lineNumber);
+            AppendAnswer(line.written, format, line.lineNumber, line.input, *line.outcome);
+            EndAnswer(line.written, format, line.lineNumber, start);
+        }
+        std::string total;
+        AppendPlayerTotal(total, format, lines.front()->draw, numbers,
+                          std::accumulate(wins.begin(), wins.end(), std::int64_t{0}), shared.whole);
+        totals.push_back(std::move(total));
+    }
+    for (const HeldLine& line : held) {
+        out += line.written;
+    }
+    for (const std::string& total : totals) {
+        out += total;
+    }
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -161,6 +251,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     std::string line;
     LineWords words;
     DrawFiles drawFiles;
+    std::vector<HeldLine> heldLines;
     for (;;) {
         // A writer that awaits the answers to what it wrote gets them before we wait for more.
         if (options.inputWouldWait != nullptr && in.rdbuf()->in_avail() <= 0 &&
@@ -186,7 +277,9 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         const bool closed = words.Split(text);
         const ParsedBet parsed = !closed ? ParsedBet{std::nullopt, Tr("a quote is not closed")}
                                          : ParseBetCommand(words.words(), false);
+        const std::size_t held = output.text().size();
         const std::size_t start = BeginAnswer(output.text(), options.format, lineNumber);
+        std::optional<BetOutcome> playerBet;
         if (!parsed.command) {
             sawNotBet = true;
             AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
@@ -203,8 +296,24 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         } else {
             sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);
             AppendAnswer(output.text(), options.format, lineNumber, text, outcome);
+            if (options.onePlayer && !outcome.answer.rejection && !outcome.answer.odds) {
+                playerBet = outcome;
+            }
         }
         EndAnswer(output.text(), options.format, lineNumber, start);
+        if (options.onePlayer) {
+            // Every line waits for the end, when the tax on each draw's sum is known.
+            HeldLine line{lineNumber, std::string(text), output.text().substr(held), {}, {}};
+            output.text().resize(held);
+            if (playerBet) {
+                if (auto draw = PlayerDrawOf(*parsed.command)) {
+                    line.outcome = std::move(playerBet);
+                    line.draw = std::move(*draw);
+                }
+            }
+            heldLines.push_back(std::move(line));
+            continue;
+        }
         if (!output.EndLine()) {
             return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
         }
@@ -212,6 +321,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     if (in.bad()) {
         return ReportFailure(err, Tr("cannot read the bets"), errno);
     }
+    AppendHeldLines(output.text(), options.format, heldLines);
     if (!output.Finish()) {
         return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
     }

@@ -10,6 +10,10 @@ struct BatchOptions {
     BatchFormat format = BatchFormat::Plain;
     bool strict = false;        // the exit status also tells of rejected lines and non-bets
     bool lineBuffered = false;  // each answer is written as soon as it is known
+    // The bets on one draw (the same --draw) are one player's: the tax is taken on their sum,
+    // each line shows its share and a line per draw the whole. The answers then wait for the
+    // end of the input.
+    bool onePlayer = false;
     // Whether reading the next line would wait for the writer; the answers gathered go out
     // first then. None: the input never waits (a string, a file).
     bool (*inputWouldWait)() = nullptr;

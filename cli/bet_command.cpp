@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/echo_text.h"
+#include "cli/number_messages.h"
 #include "cli/translation.h"
 #include "engine/bet_forms.h"
 #include "engine/number_text.h"
@@ -47,6 +48,9 @@ ParsedBet FinishFromNumbers(const engine::BetForm& form,
     }
     command.bet = *bet;
     command.options.fromNumbers = !command.options.outcomes;
+    if (numbers.draw) {
+        command.draw = ReadDraw(form.game, *numbers.draw, error);
+    }
     if (numbers.drawsFile) {
         if (!command.options.rules.drawPrizes.empty()) {
             return Fail(Tr("--prize is the draw file's: it gives each draw's own prizes"));

@@ -8,6 +8,7 @@
 
 #include "cli/bet_options.h"
 #include "engine/any_bet.h"
+#include "engine/draw_hits.h"
 
 namespace kv::cli {
 
@@ -25,6 +26,7 @@ struct BetCommand {
     bool json = false;
     BetOptions options;
     std::optional<DrawsRequest> draws;
+    std::optional<engine::AnyDraw> draw;  // the draw of --draw
 };
 
 // Either a bet or the reason the words are not one.

@@ -133,6 +133,12 @@ constexpr const char* kHelp[] = {
         "for is left empty.\n"),
 
     MarkForTranslation(
+        "--one-player, with --batch: the bets of one game on one draw (the same --draw)\n"
+        "are one player's, whose prizes are taxed together: the tax is taken on their sum,\n"
+        "each line shows its share, and a line 合计 for each draw gives the whole. The\n"
+        "answers then come when the input ends.\n"),
+
+    MarkForTranslation(
         "Exit status: 0 result, 3 rejected bet, 2 usage error, 1 when reading or\n"
         "writing fails. A batch run exits 0 unless reading or writing fails; with\n"
         "--strict it exits 2 if any line was not a bet, else 3 if any bet was rejected.\n"),
@@ -148,7 +154,8 @@ int UsageError(std::ostream& err, std::string_view message) {
 }
 
 bool IsBatchOption(std::string_view arg) {
-    return arg == "--batch" || arg == "--json" || arg == "--csv" || arg == "--strict";
+    return arg == "--batch" || arg == "--json" || arg == "--csv" || arg == "--strict" ||
+           arg == "--one-player";
 }
 
 // "--batch" with any of --json, --csv and --strict, each once and in any order.
@@ -166,22 +173,23 @@ int StartBatch(std::span<const std::string_view> args, std::istream& in, std::os
         return UsageError(err, args[0] == "--json"
                                    ? Tr("--json goes after a bet (kelvora-calc ssq-fushi … --json) "
                                         "or with --batch")
-                                   : Tr("--csv and --strict belong to --batch"));
+                                   : Tr("--csv, --strict and --one-player belong to --batch"));
     }
     BatchOptions options;
     options.lineBuffered = lineBuffered;
     options.inputWouldWait = inputWouldWait;
     bool batch = false, json = false, csv = false;
     for (const auto arg : args) {
-        bool& seen = arg == "--batch"  ? batch
-                     : arg == "--json" ? json
-                     : arg == "--csv"  ? csv
-                                       : options.strict;
+        bool& seen = arg == "--batch"        ? batch
+                     : arg == "--json"       ? json
+                     : arg == "--csv"        ? csv
+                     : arg == "--one-player" ? options.onePlayer
+                                             : options.strict;
         if (!IsBatchOption(arg) || seen) {
             return UsageError(
                 err,
-                Tr("--batch takes only --json or --csv, and --strict; a single bet starts with "
-                   "its form"));
+                Tr("--batch takes only --json or --csv, --strict and --one-player; a single bet "
+                   "starts with its form"));
         }
         seen = true;
     }

@@ -23,6 +23,12 @@ public:
         AppendCsvField(out_, EchoText(input));
         written_ = 2;
     }
+    // A row that answers no one line.
+    Row(std::string& out, std::string_view what) : out_(out) {
+        out_ += ',';
+        AppendCsvField(out_, what);
+        written_ = 2;
+    }
     Row& Integer(std::int64_t value) {
         Next();
         AppendInteger(out_, value);
@@ -151,6 +157,16 @@ void AppendCsvDrawsResult(std::string& out, long lineNumber, std::string_view in
         row.Empty().Fen(summary.wonAfterTaxFen);
     }
     row.End("");
+}
+
+void AppendCsvPlayerTotal(std::string& out, std::string_view what, std::int64_t total,
+                          const engine::TaxedWin& taxed) {
+    Row(out, what)
+        .Empty(4 + 2 * kLevelColumns)
+        .Integer(total)
+        .Fen(taxed.taxFen)
+        .Fen(taxed.keptFen)
+        .End("");
 }
 
 void AppendCsvError(std::string& out, long lineNumber, std::string_view input,

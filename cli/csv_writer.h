@@ -25,6 +25,11 @@ void AppendCsvResult(std::string& out, long lineNumber, std::string_view input,
 void AppendCsvDrawsResult(std::string& out, long lineNumber, std::string_view input,
                           const BetOutcome& outcome, const draws::CheckSummary& summary);
 
+// The row of one player's whole win on a draw: no line, what it sums as input, the total,
+// the tax and what is kept.
+void AppendCsvPlayerTotal(std::string& out, std::string_view what, std::int64_t total,
+                          const engine::TaxedWin& taxed);
+
 // A field as RFC 4180 writes it: in quotes, inner quotes doubled, when it holds a comma,
 // a quote or a line end.
 void AppendCsvField(std::string& out, std::string_view text);

@@ -58,8 +58,8 @@ kelvora-calc qlc-fushi --f|
 kelvora-calc qlc-fushi --bought 9 --basic-hit 5 --special-hit |0 1
 kelvora-calc qlc-dantuo --banker 3 --blue-hit |0 1
 kelvora-calc qlc-dantuo --banker |
-kelvora-calc --batch |--json --csv --strict
-kelvora-calc --batch --csv |--strict
+kelvora-calc --batch |--json --csv --strict --one-player
+kelvora-calc --batch --csv |--strict --one-player
 kelvora-calc --batch --strict --j|--json
 kelvora-calc --help |
 CASES

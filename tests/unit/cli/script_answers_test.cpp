@@ -148,7 +148,7 @@ TEST(ScriptAnswers, AnOptionBeforeTheBetIsNamedForWhatItIs) {
         {"--csv qlc-fushi --numbers 1,2,3,4,5,6,7 --draws d.csv",
          "--csv goes after the bet: kelvora-calc qlc-fushi … --csv"},
         {"--json", "--json goes after a bet (kelvora-calc ssq-fushi … --json) or with --batch"},
-        {"--strict", "--csv and --strict belong to --batch"},
+        {"--strict", "--csv, --strict and --one-player belong to --batch"},
     };
     for (const auto& c : cases) {
         const CalcAnswer answer = Calc(c.command);
