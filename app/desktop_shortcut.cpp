@@ -6,8 +6,9 @@
 namespace kv::app {
 namespace {
 
-// The name the installation gives the program's icon in the icon theme.
-constexpr const char* kIconName = "kelvora";
+// The installation names the program's icon in the icon theme after the
+// application's id, as the menu entry does.
+constexpr const char* kIconName = KELVORA_APP_ID;
 
 }  // namespace
 

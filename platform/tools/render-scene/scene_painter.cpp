@@ -1,5 +1,6 @@
 #include "scene_painter.h"
 
+#include <cairo-svg.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -130,6 +131,42 @@ void ScenePainter::Run(const std::vector<SceneLine>& lines) {
     cairo_surface_flush(canvas_);
 }
 
+void ScenePainter::MakeCanvas(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Fail("the size must be positive");
+    }
+    if (!target_.svgPath.empty()) {
+        canvas_ = cairo_svg_surface_create(target_.svgPath.c_str(), width, height);
+        cairo_svg_surface_set_document_unit(canvas_, CAIRO_SVG_UNIT_PX);
+        ownPixels_ = false;
+    } else if (target_.width > 0 && target_.width != width) {
+        if (target_.width * height % width != 0) {
+            Fail("a canvas " + std::to_string(target_.width) +
+                 " pixels wide would not have a whole number of rows");
+        }
+        canvas_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target_.width,
+                                             target_.width * height / width);
+        ownPixels_ = false;
+    } else {
+        canvas_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    if (cairo_surface_status(canvas_) != CAIRO_STATUS_SUCCESS) {
+        Fail(std::string("cannot make the canvas: ") +
+             cairo_status_to_string(cairo_surface_status(canvas_)));
+    }
+    cr_ = cairo_create(canvas_);
+    if (!ownPixels_ && target_.svgPath.empty()) {
+        const double scale = static_cast<double>(target_.width) / width;
+        cairo_scale(cr_, scale, scale);
+    }
+}
+
+void ScenePainter::NeedOwnPixels(const std::string& what) const {
+    if (!ownPixels_) {
+        Fail(what + " is drawn at the scene's own size only, not scaled or as SVG");
+    }
+}
+
 Colour ScenePainter::ParseColour(const std::string& word) const {
     if (word == "none") {
         return {};
@@ -176,8 +213,7 @@ void ScenePainter::Command(const SceneLine& line) {
         if (canvas_) {
             Fail("size given twice");
         }
-        canvas_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Int(w[1]), Int(w[2]));
-        cr_ = cairo_create(canvas_);
+        MakeCanvas(Int(w[1]), Int(w[2]));
         if (w.size() == 4) {
             SetSource(ParseColour(w[3]));
             cairo_paint(cr_);
@@ -305,6 +341,7 @@ void ScenePainter::Command(const SceneLine& line) {
         cairo_restore(cr_);
         --clipDepth_;
     } else if (name == "text") {
+        NeedOwnPixels("text");
         Text(line);
     } else {
         Fail("unknown command " + name);
@@ -424,6 +461,7 @@ std::size_t ScenePainter::Pixels(const std::vector<SceneLine>& lines, std::size_
     if (!canvas_) {
         Fail("size must come first");
     }
+    NeedOwnPixels("pixel art");
     const int x0 = Int(w[1]), y0 = Int(w[2]);
     cairo_surface_flush(canvas_);
     const int width = cairo_image_surface_get_width(canvas_);

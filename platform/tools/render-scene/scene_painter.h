@@ -23,12 +23,17 @@
 //       `within` fails the scene when the ink leaves that inclusive box.
 //   key C COLOR|none                 a pixel-art symbol for the next blocks
 //   pixels X Y                       rows of symbols follow, up to a line "end"
+//
+// A scene of shapes alone can also be drawn larger or smaller than its own
+// size, or as an SVG document; text and pixel art, whose pixels are placed
+// one by one, are drawn at the scene's own size only.
 #pragma once
 
 #include <cairo.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene_reader.h"
@@ -39,9 +44,16 @@ struct Colour {
     double r = 0, g = 0, b = 0, a = 0;
 };
 
+// What the scene is drawn on.
+struct Target {
+    int width = 0;        // the canvas's width in pixels (the height in proportion); 0: the scene's
+    std::string svgPath;  // when set, an SVG document written there, at the scene's size
+};
+
 class ScenePainter {
 public:
-    explicit ScenePainter(bool reportInk) : reportInk_(reportInk) {}
+    explicit ScenePainter(bool reportInk, Target target = {})
+        : reportInk_(reportInk), target_(std::move(target)) {}
     ~ScenePainter();
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
@@ -60,8 +72,12 @@ private:
     Colour ParseColour(const std::string& word) const;
     void SetSource(const Colour& c);
     void StrokeOrFill(const std::vector<std::string>& words, std::size_t fillAt);
+    void MakeCanvas(int width, int height);
+    void NeedOwnPixels(const std::string& what) const;
 
     bool reportInk_;
+    Target target_;
+    bool ownPixels_ = true;  // drawn on pixels at the scene's own size
     cairo_surface_t* canvas_ = nullptr;
     cairo_t* cr_ = nullptr;
     int clipDepth_ = 0;

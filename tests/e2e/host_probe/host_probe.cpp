@@ -23,7 +23,12 @@ constexpr int kCaption = 30;
 constexpr RECT kBox{150, 150, 250, 190};
 
 void Log(const char* format, auto... args) {
-    std::printf(format, args...);
+    // A message without arguments is printed as it is, never read as a format.
+    if constexpr (sizeof...(args) == 0) {
+        std::fputs(format, stdout);
+    } else {
+        std::printf(format, args...);
+    }
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, LauncherNamesTheIconOnlyWhenTheThemeHoldsIt) {
     EXPECT_EQ(ValueOf(ReadFile(Home().launcher), "Icon"), "<no Icon>");
 
     // Where `cmake --install` puts it.
-    const fs::path icon = Home().iconTheme / "32x32" / "apps" / "kelvora.png";
+    const fs::path icon = Home().iconTheme / "32x32" / "apps" / KELVORA_APP_ID ".png";
     fs::create_directories(icon.parent_path());
     std::ofstream(icon) << "png";
     const bool written = dlg.CreateDesktopShortcut("Kelvora", "/opt/kelvora/kelvora");
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, LauncherNamesTheIconOnlyWhenTheThemeHoldsIt) {
     fs::remove_all(Home().iconTheme);
 
     EXPECT_TRUE(written);
-    EXPECT_EQ(ValueOf(entry, "Icon"), "kelvora");
+    EXPECT_EQ(ValueOf(entry, "Icon"), KELVORA_APP_ID);
 }
 
 TEST_F(MainWindowTest, ProgramRunsOnWhenTheDesktopCannotBeWritten) {

@@ -1,0 +1,46 @@
+# debian_packages SOURCE_DIR: builds the source package and both binary
+# packages with `dpkg-buildpackage -us -uc` from a clean copy of the tree
+# (the files git knows, or every file but the build folders outside git),
+# offline, and sets DEBIAN_OUT to the folder that holds them. The result is
+# kept in $E2E_BUILD/debian-packages for that state of the tree, so the
+# package tests build once. The headless tests are left to ctest (nocheck).
+debian_packages() {
+    local source_dir=$1
+    command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null ||
+        e2e_fail "dpkg-buildpackage or debhelper is not here (scripts/deps.sh --test installs them)"
+    local list="$E2E_TMP/source-files"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+            while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done) >"$list"
+    else
+        (cd "$source_dir" && find . -path './build*' -prune -o ! -type d -printf '%P\0') >"$list"
+    fi
+    local state
+    state=$(cd "$source_dir" && sort -z "$list" | xargs -0 sha256sum | sha256sum | cut -c1-16)
+    DEBIAN_OUT="$E2E_BUILD/debian-packages/$state"
+    if [ -f "$DEBIAN_OUT/done" ]; then
+        e2e_log "the packages of this tree are already built in $DEBIAN_OUT"
+        return
+    fi
+    rm -rf "$E2E_BUILD/debian-packages"
+    mkdir -p "$DEBIAN_OUT/kelvora"
+    (cd "$source_dir" && xargs -0 cp --parents -t "$DEBIAN_OUT/kelvora" <"$list")
+    e2e_log "building the packages in $DEBIAN_OUT"
+    # No network: the build must need none (a user without the right to a
+    # network namespace of their own builds with the network there).
+    local offline=()
+    if unshare --net true 2>/dev/null; then
+        offline=(unshare --net)
+    elif unshare --net --map-root-user true 2>/dev/null; then
+        offline=(unshare --net --map-root-user)
+    else
+        e2e_log "no network namespace here: the build is not kept offline"
+    fi
+    # parallel: the machine may be shared.
+    (cd "$DEBIAN_OUT/kelvora" &&
+        DEB_BUILD_OPTIONS="nocheck parallel=${KELVORA_PACKAGE_JOBS:-6}" \
+            "${offline[@]}" dpkg-buildpackage -us -uc) >"$E2E_ARTIFACTS/dpkg-buildpackage.log" 2>&1 ||
+        e2e_fail "dpkg-buildpackage failed: $(tail -n 30 "$E2E_ARTIFACTS/dpkg-buildpackage.log")"
+    rm -rf "$DEBIAN_OUT/kelvora"
+    touch "$DEBIAN_OUT/done"
+}
