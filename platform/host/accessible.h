@@ -79,6 +79,7 @@ struct AccessibleId {
 struct AccessibleInfo {
     AccessibleRole role = AccessibleRole::Unknown;
     std::string name;
+    std::string description;  // a window's tooltip, where it says more than the name
     unsigned states = 0;
     RECT screen{};                     // screen pixels
     std::vector<std::string> actions;  // "click", "press", ...

@@ -14,6 +14,7 @@ struct KvNode {
     GtkAccessibility* owner;
     AccessibleId* node;
     std::string* name;  // the last name handed out, kept alive for the caller
+    std::string* description;
 };
 
 struct KvNodeClass {
@@ -42,6 +43,15 @@ const gchar* GetName(AtkObject* object) {
     *self->name = info.name;
     self->owner->NoteName(*self->node, info.name);
     return self->name->c_str();
+}
+
+const gchar* GetDescription(AtkObject* object) {
+    AccessibleInfo info;
+    if (!Ask(object, info)) {
+        return nullptr;
+    }
+    *Self(object)->description = info.description;
+    return Self(object)->description->c_str();
 }
 
 AtkObject* GetParent(AtkObject* object) {
@@ -94,6 +104,7 @@ void Finalize(GObject* object) {
     KvNode* self = Self(object);
     delete self->node;
     delete self->name;
+    delete self->description;
     G_OBJECT_CLASS(g_parentClass)->finalize(object);
 }
 
@@ -101,6 +112,7 @@ void ClassInit(gpointer klass, gpointer) {
     g_parentClass = g_type_class_peek_parent(klass);
     AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
     atk->get_name = GetName;
+    atk->get_description = GetDescription;
     atk->get_parent = GetParent;
     atk->get_n_children = GetChildCount;
     atk->ref_child = RefChild;
@@ -115,6 +127,7 @@ void InstanceInit(GTypeInstance* instance, gpointer) {
     self->owner = nullptr;
     self->node = new AccessibleId{};
     self->name = new std::string;
+    self->description = new std::string;
 }
 
 // AtkComponent.

@@ -131,6 +131,10 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             } else if (code == CBN_DROPDOWN || code == CBN_CLOSEUP) {
                 Tell(host, {from, Part::Window, -1}, AccessibleEvent::StateChanged);
                 Tell(host, {from, Part::DropList, -1}, AccessibleEvent::StateChanged);
+                // Back from the list's items to the box that kept the keys.
+                if (code == CBN_CLOSEUP && S().focus == from) {
+                    Tell(host, {from, Part::Window, -1}, AccessibleEvent::Focus);
+                }
             }
             break;
         }
@@ -138,6 +142,13 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
     }
     (void)wParam;
+}
+
+void TellHotItem(HWND combo, int item) {
+    kv::host::Host* host = Host();
+    if (host && combo && item >= 0 && host->AccessibleInUse()) {
+        Tell(host, {combo, Part::ListItem, item}, AccessibleEvent::Focus);
+    }
 }
 
 }  // namespace kv::wnd::access

@@ -9,4 +9,8 @@ namespace kv::wnd::access {
 
 void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// The highlighted item of a combo box's open list moved: a screen reader's
+// focus follows it, while the keys stay with the box.
+void TellHotItem(HWND combo, int item);
+
 }  // namespace kv::wnd::access

@@ -95,9 +95,11 @@ AccessibleRole RoleOf(const Window* w) {
         }
     }
     if (ClassIs(w, "Static")) {
+        // An owner-drawn static without text is a picture its parent draws.
         const DWORD type = w->style & SS_TYPEMASK;
-        return type == SS_ICON || type == kStaticBitmap ? AccessibleRole::Image
-                                                        : AccessibleRole::Label;
+        const bool picture =
+            type == SS_ICON || type == kStaticBitmap || (type == SS_OWNERDRAW && w->text.empty());
+        return picture ? AccessibleRole::Image : AccessibleRole::Label;
     }
     if (ClassIs(w, "ComboBox")) {
         return AccessibleRole::ComboBox;

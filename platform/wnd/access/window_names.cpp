@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/draw/rect_ops.h"
 #include "platform/res/resource_module.h"
 #include "platform/wnd/access/window_kinds.h"
 #include "platform/wnd/controls/control_support.h"
@@ -127,20 +128,6 @@ std::string LabelBefore(const Window* w) {
     return IsTextLabel(before) ? WithoutTrailingColon(TextOf(before)) : std::string{};
 }
 
-std::string ToolTipText(const Window* w) {
-    for (Window* t : TopLevelWindows()) {
-        if (!t->alive || !ClassIs(t, "tooltips_class32")) {
-            continue;
-        }
-        for (const kv::wnd::controls::ToolView& tool : kv::wnd::controls::ToolsOf(t->hwnd)) {
-            if (tool.wholeWindow && reinterpret_cast<HWND>(tool.id) == w->hwnd) {
-                return tool.text;
-            }
-        }
-    }
-    return {};
-}
-
 bool ShowsOwnText(AccessibleRole role) {
     switch (role) {
         case AccessibleRole::Frame:
@@ -196,9 +183,29 @@ std::string NameOf(const Window* w, AccessibleRole role) {
         name = LabelBefore(w);
     }
     if (name.empty() && w->parent) {
-        name = ToolTipText(w);
+        name = TipOf(w);
     }
     return name;
+}
+
+std::string TipOf(const Window* w) {
+    const RECT client{0, 0, Width(w->client), Height(w->client)};
+    for (Window* t : TopLevelWindows()) {
+        if (!t->alive || !ClassIs(t, "tooltips_class32")) {
+            continue;
+        }
+        for (const kv::wnd::controls::ToolView& tool : kv::wnd::controls::ToolsOf(t->hwnd)) {
+            RECT common{};
+            IntersectRect(&common, &tool.rect, &client);
+            const bool wholeWindow = tool.wholeWindow
+                                         ? reinterpret_cast<HWND>(tool.id) == w->hwnd
+                                         : tool.window == w->hwnd && EqualRect(&common, &client);
+            if (wholeWindow && !IsRectEmpty(&client)) {
+                return tool.text;
+            }
+        }
+    }
+    return {};
 }
 
 std::vector<Window*> SiblingsReading(const Window* w) {

@@ -11,6 +11,8 @@
 namespace kv::wnd::access {
 
 std::string NameOf(const Window* w, kv::host::AccessibleRole role);
+// The tooltip text shown over the whole window, if any.
+std::string TipOf(const Window* w);
 // What a static or edit control shows, without mnemonic marks.
 std::string TextOf(const Window* w);
 // True for a control whose text a sibling's name reads out ("{k}" in the

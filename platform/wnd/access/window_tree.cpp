@@ -390,6 +390,9 @@ private:
         const AccessibleRole own = RoleOf(w);
         info.role = WindowRole(w);
         info.name = NameOf(w, own);
+        if (std::string tip = w->parent ? TipOf(w) : std::string{}; tip != info.name) {
+            info.description = tip;
+        }
         info.states = StatesOf(w, info.role);
         info.screen = w->parent ? ScreenRectOf(w) : w->rect;
         info.actions = ActionsOf(info.role);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/wnd/access/access_events.h"
 #include "platform/wnd/controls/classic_look.h"
 #include "platform/wnd/controls/combo_box_state.h"
 #include "platform/wnd/controls/control_procs.h"
@@ -86,10 +87,14 @@ void SetHotItem(ComboBox& c, int item) {
     if (item == c.hot && top == c.top) {
         return;
     }
+    const bool moved = item != c.hot;
     c.hot = item;
     c.top = top;
     if (c.list != nullptr) {
         InvalidateRect(c.list, nullptr, FALSE);
+        if (moved && c.dropped) {
+            kv::wnd::access::TellHotItem(ComboOfDropList(c.list), item);
+        }
     }
 }
 

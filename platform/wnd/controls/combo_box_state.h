@@ -46,8 +46,9 @@ void CloseDropDown(HWND combo, bool choose);
 void SetHotItem(ComboBox& c, int item);
 void ScrollDropList(ComboBox& c, int top);
 
-// The list's own window.
+// The list's own window, and the combo box a list window belongs to.
 HWND CreateDropList(HWND combo);
+HWND ComboOfDropList(HWND list);
 // The width of the dropped list's frame on each side.
 constexpr int kDropListFrame = 1;
 

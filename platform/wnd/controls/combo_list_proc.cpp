@@ -253,6 +253,11 @@ void InsetByFrame(RECT* rc) {
 
 }  // namespace
 
+HWND ComboOfDropList(HWND list) {
+    std::shared_ptr<DropList> self = g_lists.Find(list);
+    return self ? self->combo : nullptr;
+}
+
 HWND CreateDropList(HWND combo) {
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtr(combo, GWLP_HINSTANCE));
     return CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ComboLBox", "", WS_POPUP, 0, 0, 0, 0,

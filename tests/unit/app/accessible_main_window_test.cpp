@@ -8,6 +8,7 @@
 
 #include "platform/wnd/accessible.h"
 #include "platform/wnd/menu/menu_window.h"
+#include "res/site_address.h"
 #include "tests/support/headless_driver.h"
 #include "tests/unit/app/main_window_fixture.h"
 
@@ -282,6 +283,9 @@ TEST_F(MainWindowTest, TheSystemMenuAndTheAboutBoxAreReadAndUsedThroughTheTree) 
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->info.states & (kv::host::kStateDefault | kv::host::kStateFocused),
               kv::host::kStateDefault | kv::host::kStateFocused);
+    std::optional<Node> link = Named(box, "Tesvane-福利彩票模拟购买平台");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->info.description, kv::SiteBaseUrl()) << "its tooltip";
     EXPECT_EQ(::GetActiveWindow(), dlg.GetSafeHwnd()) << "OK closed the box";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/res/resource_module.h"
 #include "platform/wnd/accessible.h"
+#include "platform/wnd/controls/message_box.h"
 #include "tests/support/dialog_items.h"
 #include "tests/unit/platform_controls/controls_fixture.h"
 
@@ -207,6 +208,20 @@ TEST_F(AccessibleWindowsTest, AComboBoxHoldsItsListOfItemsWithTheChosenOneSelect
     EXPECT_NE(Describe(Of(Item(kNameList))).states & kv::host::kStateExpanded, 0u);
     EXPECT_NE(Describe(drop).states & kv::host::kStateShowing, 0u);
     EXPECT_NE(Describe(items[0].id).states & kv::host::kStateShowing, 0u);
+
+    // The focus a screen reader follows goes down the open list and back to
+    // the box when it closes.
+    kv::host::headless::RecordAccessibleEvents();
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+    std::vector<AccessibleId> focus;
+    for (const kv::host::headless::AccessibleNote& note :
+         kv::host::headless::TakeAccessibleEvents()) {
+        if (note.event == AccessibleEvent::Focus) {
+            focus.push_back(note.node);
+        }
+    }
+    EXPECT_EQ(focus, (std::vector<AccessibleId>{items[2].id, Of(Item(kNameList))}));
 }
 
 TEST_F(AccessibleWindowsTest, ChoosingAnItemTellsTheParentAsTheUsersChoiceWould) {
@@ -297,6 +312,27 @@ TEST_F(AccessibleWindowsTest, AnEditControlIsTextThatTellsWhatTheUserTypes) {
     EXPECT_NE(std::find(events.begin(), events.end(),
                         kv::host::headless::AccessibleNote{Of(edit), AccessibleEvent::TextChanged}),
               events.end());
+}
+
+TEST_F(AccessibleWindowsTest, AMessageBoxIsADialogWithItsTextAndButton) {
+    AccessibleInfo box;
+    std::vector<std::pair<AccessibleRole, std::string>> controls;
+    kv::host::headless::WhenIdle([&] {
+        HWND active = GetActiveWindow();
+        box = Describe(Of(active));
+        for (const Node& n : ChildrenOf(Of(active))) {
+            controls.push_back({n.info.role, n.info.name});
+        }
+        kv::host::headless::KeyPress(VK_RETURN);
+    });
+    MessageBox(dlg_, "无法打开网址", "错误", MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(box.role, AccessibleRole::Dialog);
+    EXPECT_EQ(box.name, "错误");
+    EXPECT_NE(box.states & kv::host::kStateModal, 0u);
+    EXPECT_EQ(controls, (std::vector<std::pair<AccessibleRole, std::string>>{
+                            {AccessibleRole::Image, ""},
+                            {AccessibleRole::Label, "无法打开网址"},
+                            {AccessibleRole::PushButton, "确定"}}));
 }
 
 TEST_F(AccessibleWindowsTest, TheHostHearsOfFocusTextChoicesAndChildren) {
