@@ -1,5 +1,6 @@
 // kelvora-calc --batch over every bet the four pages offer: in process with --json, and the
-// built program writing plain lines to a file, beside cat copying the same input as a yardstick.
+// built program writing plain lines to a file, its input read from a file and fed through a
+// pipe, beside cat copying the same input the same ways as a yardstick.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -119,6 +120,64 @@ void ProgramToFile(benchmark::State& state, std::vector<const char*> argv) {
     std::remove(outPath.c_str());
 }
 
+// The same input written into a pipe by this process, as a script feeding a co-process
+// would: the batch must still answer in large blocks, not line by line.
+bool RunFromPipe(std::vector<const char*> argv, const std::string& input,
+                 const std::string& outPath) {
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[0], 0);
+    posix_spawn_file_actions_addclose(&files, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&files, pipeEnds[1]);
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    int status = -1;
+    const bool started = posix_spawnp(&pid, argv[0], &files, nullptr,
+                                      const_cast<char* const*>(argv.data()), environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(pipeEnds[0]);
+    for (std::size_t at = 0; started && at < input.size();) {
+        const ssize_t wrote = write(pipeEnds[1], input.data() + at, input.size() - at);
+        if (wrote <= 0) {
+            break;
+        }
+        at += static_cast<std::size_t>(wrote);
+    }
+    close(pipeEnds[1]);
+    if (started) {
+        waitpid(pid, &status, 0);
+    }
+    return status == 0;
+}
+
+void ProgramFromPipe(benchmark::State& state, std::vector<const char*> argv) {
+    const std::string outPath = "/tmp/kv_bench_calc_pipe_" + std::to_string(getpid()) + ".out";
+    const std::string input = EveryPageChoice();
+    for (auto _ : state) {
+        if (!RunFromPipe(argv, input, outPath)) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(kEveryPageChoice, benchmark::Counter::kIsIterationInvariantRate);
+    std::remove(outPath.c_str());
+}
+
+void BatchFromPipe(benchmark::State& state) {
+    ProgramFromPipe(state, {KELVORA_CALC_PATH, "--batch"});
+}
+
+void CatFromPipe(benchmark::State& state) {
+    ProgramFromPipe(state, {"cat"});
+}
+
 void BatchToFile(benchmark::State& state) {
     ProgramToFile(state, {KELVORA_CALC_PATH, "--batch"});
 }
@@ -132,4 +191,6 @@ void CatToFile(benchmark::State& state) {
 BENCHMARK(BatchEveryPageChoice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CatToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BatchFromPipe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CatFromPipe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -10,6 +10,10 @@ BetOutcome Evaluate(const BetCommand& command) {
     engine::BetAnswer answer = engine::AnswerBet(command.bet, question);
     // Too few bankers and drags fill no ticket: the page shows 共0注, a script is told why,
     // with --outcomes and --draws too.
+    // Against a draw file the hits are each draw's own; the bet stands for its size only.
+    if (command.draws) {
+        answer.rejection.reset();
+    }
     if (answer.payout.tickets == 0) {
         answer.rejection = engine::BetRejection::NoTicket;
         answer.odds.reset();

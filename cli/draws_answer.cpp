@@ -103,6 +103,9 @@ void AppendDrawJson(std::string& out, const DrawsAnswer& answer, const draws::Dr
 
 std::string DrawsText(const DrawsAnswer& answer) {
     std::string text = Summary(answer) + '\n';
+    if (engine::OverTicketLimit(answer.bet->answer.payout)) {
+        text += std::string(engine::kOverTicketLimitText) + '\n';
+    }
     for (const draws::DrawCheck& check : answer.checks) {
         if (Shown(answer, check)) {
             AppendDrawLine(text, answer, check);
@@ -125,6 +128,10 @@ std::string DrawsText(const DrawsAnswer& answer) {
 void AppendDrawsLine(std::string& out, const DrawsAnswer& answer) {
     const draws::CheckSummary& summary = answer.summary;
     out += Summary(answer);
+    if (engine::OverTicketLimit(answer.bet->answer.payout)) {
+        out += '\t';
+        out += engine::kOverTicketLimitText;
+    }
     out += "\t对奖 " + std::to_string(summary.draws) + "期\t中奖 " +
            std::to_string(summary.winningDraws) + "期\t投入 " + engine::FormatMoney(summary.cost) +
            "\t奖金 " + engine::FormatMoney(summary.won);
@@ -162,6 +169,9 @@ void AppendDrawsJson(std::string& out, const DrawsAnswer& answer) {
     AppendInteger(out, summary.cost);
     out += ",\"won\":";
     AppendInteger(out, summary.won);
+    if (engine::OverTicketLimit(answer.bet->answer.payout)) {
+        out += ",\"over_ticket_limit\":true";
+    }
     if (AfterTax(answer)) {
         out += ",\"won_after_tax\":";
         AppendFenNumber(out, summary.wonAfterTaxFen);

@@ -26,7 +26,8 @@ std::string DrawsText(const DrawsAnswer& answer);
 void AppendDrawsLine(std::string& out, const DrawsAnswer& answer);
 
 // {"draws":[{"issue","date","hits","levels","total","reference_levels"[,"tax","after_tax"]}],
-// "summary":{"draws","winning_draws","cost","won"[,"won_after_tax"],"best"}}; "best" is
+// "summary":{"draws","winning_draws","cost","won"[,"over_ticket_limit"][,"won_after_tax"],
+// "best"}}; "best" is
 // {"issue","date","total"}, or null when no draw won.
 void AppendDrawsJson(std::string& out, const DrawsAnswer& answer);
 

@@ -98,6 +98,18 @@ TEST_F(DrawsCommandTest, FuyunAndTheMultipleAndTaxChangeTheSummary) {
     }
 }
 
+// Every blue number bought: no draw misses them all, whatever the counts alone would say.
+TEST_F(DrawsCommandTest, TheLargestCompoundBetIsCheckedInEveryDraw) {
+    const CalcAnswer answer =
+        Calc({"ssq-fushi", "--red-numbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
+              "--blue-numbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "--draws", draws_});
+    EXPECT_EQ(answer.status, 0) << answer.out;
+    const auto lines = Lines(answer.out);
+    EXPECT_EQ(lines[0], "共620160注,￥1240320元");
+    EXPECT_EQ(lines[1], "超过单张彩票20000元的限额，需分多张彩票");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "中奖\t3期"), lines.end()) << answer.out;
+}
+
 TEST_F(DrawsCommandTest, JsonGivesEachDrawAndTheSummary) {
     const CalcAnswer answer = Calc(Ticket({"--json", "--all", "--after-tax"}));
     ASSERT_EQ(answer.status, 0) << answer.err;
