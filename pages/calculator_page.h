@@ -185,6 +185,15 @@ private:                                                              \
     CStatic m_total;                                                  \
     std::optional<kv::engine::AnyBet> m_answered;
 
+// The entries every page's message map holds: painting, layout, colours, the context menu
+// and the calculate button. Each page adds the lists whose change updates the summary line.
+#define KV_CALCULATOR_PAGE_MESSAGES(theClass, calculateId) \
+    ON_WM_ERASEBKGND()                                     \
+    ON_WM_SIZE()                                           \
+    ON_WM_CTLCOLOR()                                       \
+    ON_WM_CONTEXTMENU()                                    \
+    ON_BN_CLICKED(calculateId, &theClass::OnCalculate)
+
 // The definitions of those members: each hands its work to the shared code.
 #define KV_CALCULATOR_PAGE_MEMBERS(theClass, description)                                  \
     theClass::theClass(CWnd* pParent) : CDialog(IDD, pParent) {}                           \
