@@ -27,6 +27,3 @@
 #if __has_include("platform/web/html_view.h")
 #include "platform/web/html_view.h"
 #endif
-#if __has_include("platform/shell/shell.h")
-#include "platform/shell/shell.h"
-#endif

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Reads every #include of the tree and fails on an arrow the layers do not allow.
+"""Reads every #include of the tree and fails on one the layers do not allow.
 
-The program's arrows point one way: app -> pages -> skin -> platform,
-pages -> engine, cli -> draws -> engine, app -> draws; the engine includes only the standard
-library; inside platform/ each level includes only the levels below it, and
-only the GTK host and the browser's GTK part include GTK, GDK and WebKit.
-Tests, benchmarks and build tools may include anything.
+The layers are the kv_part lines of the top CMakeLists.txt (cmake/layers.cmake
+says what their words mean), the same table the configuration enforces on
+links. Every source file must belong to a part. A part may include the headers
+of the parts it uses, and of the parts those use, onwards, but not the headers
+another part hides; it may include the headers of the system libraries it
+uses itself; a part that includes the standard library only includes nothing
+else. A project header is checked whether it is included with quotes or angle
+brackets. Tests and benchmarks may include anything.
 
     check_includes.py SOURCE_DIR
 """
@@ -13,134 +16,149 @@ import pathlib
 import re
 import sys
 
-# Where a file belongs, first match wins (paths from the repository root).
-PARTS = [
-    ("platform/win/", "platform/win"),
-    ("platform/res/", "platform/res"),
-    ("platform/draw/", "platform/draw"),
-    ("platform/host/host.h", "platform/host"),
-    ("platform/host/accessible.h", "platform/host"),
-    ("platform/host/headless/", "platform/host/headless"),
-    ("platform/host/gtk/", "platform/host/gtk"),
-    ("platform/wnd/appmain/", "platform/wnd/appmain"),
-    ("platform/wnd/", "platform/wnd"),
-    ("platform/shell/", "platform/shell"),
-    ("platform/kits/", "platform/kits"),
-    ("platform/web/gtk/", "platform/web/gtk"),
-    ("platform/web/html_view", "platform/web"),
-    ("platform/web/doc_host_ui_info", "platform/web"),
-    ("platform/web/", "platform/web/browser"),
-    ("platform/afx.h", "platform/afx"),
-    ("platform/tools/", "platform/tools"),
-    ("engine/", "engine"),
-    ("draws/", "draws"),
-    ("cli/", "cli"),
-    ("res/", "res"),
-    ("skin/", "skin"),
-    ("pages/", "pages"),
-    ("app/", "app"),
-    ("tools/", "tools"),
-    ("tests/", "tests"),
-    ("bench/", "bench"),
-]
-
-# The arrows each part may follow directly; the check follows them onwards.
-ARROWS = {
-    "platform/win": [],
-    "platform/res": ["platform/win"],
-    "platform/draw": ["platform/win", "platform/res"],
-    "platform/host": ["platform/win"],
-    "platform/host/headless": ["platform/host", "platform/draw"],
-    "platform/host/gtk": ["platform/host", "platform/draw"],
-    "platform/wnd": ["platform/win", "platform/res", "platform/draw", "platform/host"],
-    "platform/wnd/appmain": ["platform/wnd"],
-    "platform/shell": ["platform/win"],
-    "platform/kits": ["platform/wnd", "platform/shell"],
-    "platform/web/browser": ["platform/win", "platform/shell"],
-    "platform/web/gtk": ["platform/web/browser"],
-    "platform/web": ["platform/wnd", "platform/web/browser"],
-    "platform/afx": ["platform/wnd", "platform/kits", "platform/web"],
-    "platform/tools": [],
-    "engine": [],
-    "draws": ["engine"],
-    "cli": ["engine", "draws"],
-    "res": ["platform/res"],
-    "skin": ["platform/afx", "res"],
-    "pages": ["skin", "engine", "res"],
-    "app": ["pages", "res", "draws"],
+# The headers of each system library, by the name the table uses for it.
+SYSTEM_HEADERS = {
+    "gtk+-3.0": r"(gtk|gdk|atk)/",  # ATK comes with GTK
+    "webkit2gtk-4.1": r"(webkit2|webkit|JavaScriptCore|jsc)/",
+    "cairo": r"cairo[/.-]",
+    "pangocairo": r"pango[/.-]",
+    "gdk-pixbuf-2.0": r"gdk-pixbuf/",
+    "glib-2.0": r"glib[/.-]",
+    "gobject-2.0": r"glib-object\.h$",
+    "gio-2.0": r"gio/",
+    "gmodule-2.0": r"gmodule\.h$",
+    "nlohmann_json": r"nlohmann/",
+    "egl": r"EGL/",
 }
-ANYTHING = {"tests", "bench", "tools"}
-
-# System headers by family, and the parts that may include each.
-SYSTEM = [
-    (re.compile(r"^(gtk|gdk|atk|webkit2|webkit|JavaScriptCore|jsc)/"),
-     {"platform/host/gtk", "platform/web/gtk"}),
-    (re.compile(r"^(cairo|pango|gdk-pixbuf|glib|gio|glib-object)[/.-]"),
-     {"platform/draw", "platform/shell", "platform/host/gtk", "platform/web/gtk",
-      "platform/tools"}),
-    (re.compile(r"^nlohmann/"), {"draws"}),
-]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+PART = re.compile(r"^\s*kv_part\(([^)]*)\)", re.M)
+KEYWORDS = {"OWNS", "SHOWS", "HIDES", "USES"}
+FLAGS = {"STANDARD_ONLY", "ANY"}
 
 
-def part_of(path):
-    for prefix, part in PARTS:
-        if path.startswith(prefix):
-            return part
-    return None
+class Part:
+    def __init__(self, name, words):
+        self.name = name
+        self.lists = {key: [] for key in KEYWORDS}
+        self.flags = set()
+        key = None
+        for word in words:
+            if word in KEYWORDS:
+                key = word
+            elif word in FLAGS:
+                self.flags.add(word)
+            elif key is None:
+                raise ValueError(f"kv_part({name}): {word} follows no keyword")
+            else:
+                self.lists[key].append(word)
 
 
-def reachable(part):
-    seen, todo = {part}, [part]
+def read_parts(root):
+    """The table, in its order."""
+    text = (root / "CMakeLists.txt").read_text(encoding="utf-8")
+    text = re.sub(r"#[^\n]*", "", text)
+    parts = {}
+    for match in PART.finditer(text):
+        name, *words = match.group(1).split()
+        parts[name] = Part(name, words)
+    if not parts:
+        raise ValueError("the top CMakeLists.txt lists no kv_part")
+    return parts
+
+
+def holds(path, file):
+    """Whether a path of the table (folder, file, or name without extension) holds file."""
+    return file == path or file.startswith(path + "/") or file.startswith(path + ".")
+
+
+def owner(parts, file):
+    best, length = None, -1
+    for part in parts.values():
+        for path in part.lists["OWNS"]:
+            if len(path) > length and holds(path, file):
+                best, length = part, len(path)
+    return best
+
+
+def hidden(part, file):
+    """Whether file, a header of part, is kept from what links part."""
+    if part.lists["SHOWS"] and not any(holds(p, file) for p in part.lists["SHOWS"]):
+        return True
+    return any(holds(p, file) for p in part.lists["HIDES"])
+
+
+def reachable(parts, part):
+    seen, todo = {part.name}, [part.name]
     while todo:
-        for nxt in ARROWS.get(todo.pop(), []):
-            if nxt not in seen:
-                seen.add(nxt)
-                todo.append(nxt)
+        for used in parts[todo.pop()].lists["USES"]:
+            if used in parts and used not in seen:
+                seen.add(used)
+                todo.append(used)
     return seen
+
+
+def check_file(parts, root, rel, part):
+    faults = []
+    allowed = reachable(parts, part)
+    systems = [lib for lib in part.lists["USES"] if lib not in parts]
+    text = (root / rel).read_text(encoding="utf-8", errors="replace")
+    for match in INCLUDE.finditer(text):
+        kind, name = match.groups()
+        line = text.count("\n", 0, match.start()) + 1
+        where = f"{rel}:{line}"
+        own = (root / name).is_file()
+        if kind == '"' or own:
+            if not own:
+                if "/" in name:
+                    faults.append(f"{where}: includes {name}, which is no file of the tree")
+                continue  # a header next to the file
+            target = owner(parts, name)
+            if target is None:
+                continue  # the file itself is reported as belonging to no part
+            if target.name not in allowed:
+                faults.append(f"{where}: {part.name} may not include {name} ({target.name})")
+            elif target is not part and hidden(target, name):
+                faults.append(f"{where}: {name} is {target.name}'s own, hidden from {part.name}")
+            elif (target is part and rel.endswith(".h") and hidden(part, name)
+                  and not hidden(part, rel)):
+                faults.append(f"{where}: {rel} is shown but {name} is hidden: "
+                              f"show it too in kv_part({part.name}) or include it elsewhere")
+            continue
+        if "STANDARD_ONLY" in part.flags and ("/" in name or "." in name):
+            faults.append(f"{where}: {part.name} includes only the standard library, not <{name}>")
+            continue
+        for lib, headers in SYSTEM_HEADERS.items():
+            if re.match(headers, name) and lib not in systems:
+                faults.append(f"{where}: {part.name} does not use {lib}, so not <{name}>")
+    return faults
 
 
 def main():
     root = pathlib.Path(sys.argv[1]).resolve()
+    parts = read_parts(root)
     faults = []
     checked = 0
     for file in sorted(root.rglob("*")):
-        if file.suffix not in (".h", ".cpp") or not file.is_file():
+        if file.suffix not in (".h", ".hpp", ".c", ".cc", ".cpp") or not file.is_file():
             continue
         rel = file.relative_to(root).as_posix()
-        if rel.startswith("build"):
+        if rel.startswith("build") or "/." in "/" + rel:
             continue
-        part = part_of(rel)
-        if part is None or part in ANYTHING:
+        part = owner(parts, rel)
+        if part is None:
+            faults.append(f"{rel}: belongs to no part: give it to one in the top CMakeLists.txt")
             continue
-        allowed = reachable(part)
-        text = file.read_text(encoding="utf-8", errors="replace")
-        for match in INCLUDE.finditer(text):
-            kind, name = match.groups()
-            checked += 1
-            line = text.count("\n", 0, match.start()) + 1
-            if kind == '"':
-                target = part_of(name)
-                if target is None:
-                    if "/" in name:
-                        faults.append(f"{rel}:{line}: includes {name}, which is no part of the tree")
-                    continue  # a header next to the file
-                if target not in allowed:
-                    faults.append(f"{rel}:{line}: {part} may not include {name} ({target})")
-                continue
-            if part == "engine" and ("/" in name or "." in name):
-                faults.append(f"{rel}:{line}: the engine includes only the standard library, not <{name}>")
-                continue
-            for family, parts in SYSTEM:
-                if family.match(name) and part not in parts:
-                    faults.append(f"{rel}:{line}: {part} may not include <{name}>")
+        if "ANY" in part.flags:
+            continue
+        checked += 1
+        faults += check_file(parts, root, rel, part)
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the layers")
+        print(f"{len(faults)} fault(s) against the layers")
         return 1
-    print(f"{checked} includes follow the layers")
+    print(f"the includes of {checked} files follow the layers")
     return 0
 
 

@@ -1,4 +1,4 @@
-#include "platform/web/gtk/webkit_browser_entry.h"
+#include "platform/web/browser_module.h"
 
 #include "platform/web/gtk/graphics_driver_preload.h"
 #include "platform/web/gtk/sandbox_probe.h"

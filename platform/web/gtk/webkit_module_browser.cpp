@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/shell/program_path.h"
-#include "platform/web/gtk/webkit_browser_entry.h"
+#include "platform/web/browser_module.h"
 #include "platform/web/web_browser.h"
 
 namespace kv::web::gtk {

@@ -16,7 +16,7 @@
 
 #include "platform/draw/surface.h"
 #include "platform/host/host.h"
-#include "platform/web/gtk/webkit_browser_entry.h"
+#include "platform/web/browser_module.h"
 #include "platform/web/web_browser.h"
 
 namespace {
