@@ -237,18 +237,22 @@ TEST_F(AccessibleWindowsTest, ChoosingAnItemTellsTheParentAsTheUsersChoiceWould)
 TEST_F(AccessibleWindowsTest, PressingAButtonClicksItAndADisabledOneTakesNothing) {
     Spy(Item(kOk));
     ASSERT_TRUE(Tree().Perform(Of(Item(kOk)), 0));
-    EXPECT_TRUE(Sequence({WM_LBUTTONUP}).empty()) << "runs in the queue's turn";
+    EXPECT_TRUE(SequenceIgnoring({}).empty()) << "runs in the queue's turn";
     Pump();
-    EXPECT_EQ(Sequence({WM_LBUTTONDOWN, WM_LBUTTONUP}),
-              (std::vector<std::pair<HWND, UINT>>{{Item(kOk), WM_LBUTTONDOWN},
-                                                  {Item(kOk), WM_LBUTTONUP}}));
+    EXPECT_EQ(SequenceIgnoring({}),
+              (std::vector<std::pair<HWND, UINT>>{{Item(kOk), BM_CLICK},
+                                                  {Item(kOk), WM_LBUTTONDOWN},
+                                                  {Item(kOk), WM_SETFOCUS},
+                                                  {Item(kOk), WM_LBUTTONUP},
+                                                  {Item(kOk), WM_CAPTURECHANGED}}));
 
     ClearLog();
     EnableWindow(Item(kOk), FALSE);
     EXPECT_EQ(Describe(Of(Item(kOk))).states & kv::host::kStateEnabled, 0u);
+    ClearLog();
     ASSERT_TRUE(Tree().Perform(Of(Item(kOk)), 0));
     Pump();
-    EXPECT_TRUE(Sequence({WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+    EXPECT_EQ(SequenceIgnoring({}), (std::vector<std::pair<HWND, UINT>>{}));
     EXPECT_FALSE(Tree().Perform(Of(Item(kNameLabel)), 0)) << "a label has no action";
 }
 
@@ -279,9 +283,9 @@ TEST_F(AccessibleWindowsTest, AButtonThatAWindowDrawsIsNamedByItsTooltip) {
     ClearLog();
     ASSERT_TRUE(Tree().Perform(tool.id, 0));
     Pump();
-    std::vector<std::pair<HWND, UINT>> clicks = Sequence({WM_LBUTTONDOWN, WM_LBUTTONUP});
-    EXPECT_EQ(clicks,
-              (std::vector<std::pair<HWND, UINT>>{{dlg_, WM_LBUTTONDOWN}, {dlg_, WM_LBUTTONUP}}));
+    std::vector<std::pair<HWND, UINT>> clicks = SequenceIgnoring({});
+    EXPECT_EQ(clicks, (std::vector<std::pair<HWND, UINT>>{
+                          {dlg_, WM_MOUSEMOVE}, {dlg_, WM_LBUTTONDOWN}, {dlg_, WM_LBUTTONUP}}));
     DestroyWindow(tip);
 }
 

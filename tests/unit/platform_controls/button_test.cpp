@@ -31,12 +31,11 @@ TEST_F(ButtonTest, ClickCapturesThenReleasesBeforeTheParentHearsOfIt) {
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_FALSE(State() & BST_PUSHED);
     const std::vector<Step> expected = {
-        {button_, WM_LBUTTONDOWN},
-        {button_, WM_LBUTTONUP},
-        {button_, WM_CAPTURECHANGED},
-        {parent_, WM_COMMAND},
+        {button_, WM_MOUSEMOVE}, {button_, WM_LBUTTONDOWN},    {button_, WM_SETFOCUS},
+        {button_, WM_LBUTTONUP}, {button_, WM_CAPTURECHANGED}, {parent_, WM_COMMAND},
     };
-    EXPECT_EQ(Sequence({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_COMMAND}), expected);
+    // BM_GETSTATE is this test asking how the button looks.
+    EXPECT_EQ(SequenceIgnoring({BM_GETSTATE}), expected);
     EXPECT_EQ(Notifications(button_), std::vector<WORD>{BN_CLICKED});
     for (const Logged& e : log_) {
         if (e.message == WM_COMMAND) {

@@ -139,10 +139,11 @@ std::vector<WORD> ControlsTest::Notifications(HWND control) const {
     return codes;
 }
 
-std::vector<std::pair<HWND, UINT>> ControlsTest::Sequence(std::initializer_list<UINT> kinds) const {
+std::vector<std::pair<HWND, UINT>> ControlsTest::SequenceIgnoring(
+    std::initializer_list<UINT> ignored) const {
     std::vector<std::pair<HWND, UINT>> seq;
     for (const Logged& e : log_) {
-        if (std::find(kinds.begin(), kinds.end(), e.message) != kinds.end()) {
+        if (std::find(ignored.begin(), ignored.end(), e.message) == ignored.end()) {
             seq.emplace_back(e.hwnd, e.message);
         }
     }

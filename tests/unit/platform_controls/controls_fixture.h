@@ -36,8 +36,9 @@ protected:
 
     // The WM_COMMAND codes the parent got from control, in order.
     std::vector<WORD> Notifications(HWND control) const;
-    // The recorded messages, of the given kinds only, as (window, message).
-    std::vector<std::pair<HWND, UINT>> Sequence(std::initializer_list<UINT> kinds) const;
+    // Every recorded message as (window, message) but those of the ignored
+    // kinds, which a test names instead of picking the ones it looks at.
+    std::vector<std::pair<HWND, UINT>> SequenceIgnoring(std::initializer_list<UINT> ignored) const;
     std::vector<DRAWITEMSTRUCT> DrawItems() const { return drawItems_; }
     void ClearLog();
 

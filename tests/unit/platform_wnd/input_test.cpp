@@ -33,10 +33,17 @@ TEST_F(InputTest, ButtonLikeClickTakesAndGivesBackTheCapture) {
     POINT p = Screen(button_, 10, 10);
     kv::host::headless::Click(p.x, p.y);
     Pump();
-    EXPECT_TRUE(SameSequence(Entries({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED}, button_),
-                             {{WM_LBUTTONDOWN, Arrival::Posted},
+    // Hit tests and cursor questions while the pointer is free; none once captured.
+    EXPECT_TRUE(SameSequence(WindowLog(button_),
+                             {{WM_NCHITTEST},
+                              {WM_SETCURSOR},
+                              {WM_MOUSEMOVE, Arrival::Posted},
+                              {WM_NCHITTEST},
+                              {WM_SETCURSOR},
+                              {WM_LBUTTONDOWN, Arrival::Posted},
                               {WM_LBUTTONUP, Arrival::Posted},
-                              {WM_CAPTURECHANGED, Arrival::Sent}}));
+                              {WM_CAPTURECHANGED, Arrival::Sent}},
+                             {}));
     auto changed = Entries({WM_CAPTURECHANGED}, button_);
     EXPECT_EQ(changed[0].lParam, 0);  // nobody gained it
     auto down = Entries({WM_LBUTTONDOWN}, button_);
@@ -58,10 +65,12 @@ TEST_F(InputTest, CaptureDeliversMouseMessagesWhereverThePointerIs) {
     kv::host::headless::MoveMouse(900, 900);
     kv::host::headless::MouseUp();
     Pump();
-    EXPECT_TRUE(SameSequence(Entries({WM_MOUSEMOVE, WM_LBUTTONUP}, button_),
+    EXPECT_TRUE(SameSequence(WindowLog(button_),
                              {{WM_MOUSEMOVE, Arrival::Posted},
                               {WM_MOUSEMOVE, Arrival::Posted},
-                              {WM_LBUTTONUP, Arrival::Posted}}));
+                              {WM_LBUTTONUP, Arrival::Posted},
+                              {WM_CAPTURECHANGED, Arrival::Sent}},
+                             {}));
     EXPECT_TRUE(Messages({WM_MOUSEMOVE, WM_LBUTTONUP, WM_NCMOUSEMOVE}, top_).empty());
     POINT origin = Screen(button_, 0, 0);
     auto up = Entries({WM_LBUTTONUP}, button_);
@@ -100,12 +109,16 @@ TEST_F(InputTest, HitTestDecidesBetweenClientAndNonClientMessages) {
 
     // A press in the caption asks the host for a move drag.
     int drags = kv::host::headless::NativeOf(top_)->moveDrags;
+    ClearLog();
     kv::host::headless::Click(300, 110);
     Pump();
     EXPECT_EQ(kv::host::headless::NativeOf(top_)->moveDrags, drags + 1);
-    EXPECT_TRUE(
-        SameSequence(Entries({WM_NCLBUTTONDOWN, WM_SYSCOMMAND}, top_),
-                     {{WM_NCLBUTTONDOWN, Arrival::Posted}, {WM_SYSCOMMAND, Arrival::DefProc}}));
+    EXPECT_TRUE(SameSequence(WindowLog(top_),
+                             {{WM_NCMOUSEMOVE, Arrival::Posted},
+                              {WM_NCLBUTTONDOWN, Arrival::Posted},
+                              {WM_SYSCOMMAND, Arrival::DefProc},
+                              {WM_NCLBUTTONUP, Arrival::Posted}},
+                             {WM_NCHITTEST, WM_SETCURSOR}));
 }
 
 TEST_F(InputTest, TransparentWindowsLetTheMouseThroughToWhatIsBelow) {
@@ -162,8 +175,9 @@ TEST_F(InputTest, FocusMovesWithKillAndSetFocus) {
     kv::host::headless::KeyPress('A');
     Pump();
     EXPECT_TRUE(SameSequence(
-        Entries({WM_KEYDOWN, WM_CHAR, WM_KEYUP}, other),
-        {{WM_KEYDOWN, Arrival::Posted}, {WM_CHAR, Arrival::Posted}, {WM_KEYUP, Arrival::Posted}}));
+        WindowLog(other),
+        {{WM_KEYDOWN, Arrival::Posted}, {WM_CHAR, Arrival::Posted}, {WM_KEYUP, Arrival::Posted}},
+        {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}));
     EXPECT_EQ(Entries({WM_CHAR}, other)[0].wParam, static_cast<WPARAM>('a'));
 }
 

@@ -13,8 +13,43 @@ TEST_F(MessagesTest, CreationSendsNcCalcSizeBeforeCreateAndSize) {
     HWND w = CreateRecorder(WS_OVERLAPPEDWINDOW, 10, 10, 300, 200);
     ASSERT_TRUE(w);
     EXPECT_TRUE(SameSequence(
-        Entries({WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}, w),
-        {{WM_GETMINMAXINFO}, {WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}}));
+        WindowLog(w),
+        {{WM_GETMINMAXINFO}, {WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}},
+        {}));
+}
+
+struct SequenceCase {
+    const char* name;
+    std::vector<Logged> log;
+    bool same;
+};
+
+// Whole logs: an extra message of a kind not named fails, an ignored kind may
+// come anywhere, an optional entry may be missing.
+TEST(SameSequenceTest, ComparesTheWholeLogButTheIgnoredKinds) {
+    const Logged move{nullptr, WM_MOUSEMOVE, 0, 0, Arrival::Posted};
+    const Logged paint{nullptr, WM_PAINT, 0, 0, Arrival::Posted};
+    const Logged size{nullptr, WM_SIZE};
+    const Logged timer{nullptr, WM_TIMER, 0, 0, Arrival::Posted};
+    const std::vector<SequenceCase> cases = {
+        {"exact", {move, size}, true},
+        {"ignored kinds anywhere", {paint, move, paint, size, paint}, true},
+        {"optional entry there", {move, timer, size}, true},
+        {"extra message of another kind", {move, size, {nullptr, WM_MOVE}}, false},
+        {"extra message before", {{nullptr, WM_MOVE}, move, size}, false},
+        {"arrived another way", {{nullptr, WM_MOUSEMOVE}, size}, false},
+        {"one missing", {move}, false},
+        {"out of order", {size, move}, false},
+    };
+    for (const SequenceCase& c : cases) {
+        EXPECT_EQ(static_cast<bool>(SameSequence(c.log,
+                                                 {{WM_MOUSEMOVE, Arrival::Posted},
+                                                  {WM_TIMER, Arrival::Posted, kOptional},
+                                                  {WM_SIZE}},
+                                                 {WM_PAINT})),
+                  c.same)
+            << c.name;
+    }
 }
 
 struct MoveCase {
@@ -86,11 +121,12 @@ TEST_F(MessagesTest, SendIsSynchronousAndPostWaitsForTheQueue) {
     EXPECT_TRUE(Messages({WM_USER, WM_USER + 1, WM_COMMAND}, w).empty());
     Pump();
     // The posted command is handled after the message that posted it.
-    EXPECT_TRUE(SameSequence(Entries({WM_USER, WM_USER + 1, WM_USER + 2, WM_COMMAND}, w),
+    EXPECT_TRUE(SameSequence(WindowLog(w),
                              {{WM_USER, Arrival::Posted},
                               {WM_USER + 1, Arrival::Sent},
                               {WM_USER + 2, Arrival::Sent},
-                              {WM_COMMAND, Arrival::Posted}}));
+                              {WM_COMMAND, Arrival::Posted}},
+                             {}));
 }
 
 TEST_F(MessagesTest, QueuedMessagesCarryTimeAndCursorPoint) {

@@ -1,5 +1,6 @@
 #include "tests/unit/platform_wnd/wnd_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tests/support/dialog_items.h"
@@ -93,15 +94,24 @@ std::string Describe(UINT message, Arrival arrival) {
 
 }  // namespace
 
-::testing::AssertionResult SameSequence(const std::vector<Logged>& logged,
-                                        std::initializer_list<Expected> expected) {
+::testing::AssertionResult SameSequence(const std::vector<Logged>& log,
+                                        std::initializer_list<Expected> expected,
+                                        std::initializer_list<UINT> ignored) {
+    auto isIgnored = [&](const Logged& l) {
+        return std::find(ignored.begin(), ignored.end(), l.message) != ignored.end();
+    };
     std::string all;
-    for (const Logged& l : logged) {
-        all += "\n  " + Describe(l.message, l.arrival);
+    std::vector<const Logged*> compared;
+    for (const Logged& l : log) {
+        all += "\n  " + Describe(l.message, l.arrival) + (isIgnored(l) ? " (ignored)" : "");
+        if (!isIgnored(l)) {
+            compared.push_back(&l);
+        }
     }
     size_t i = 0;
     for (const Expected& e : expected) {
-        if (i < logged.size() && logged[i].message == e.message && logged[i].arrival == e.arrival) {
+        if (i < compared.size() && compared[i]->message == e.message &&
+            compared[i]->arrival == e.arrival) {
             ++i;
             continue;
         }
@@ -109,16 +119,16 @@ std::string Describe(UINT message, Arrival arrival) {
             continue;
         }
         return ::testing::AssertionFailure()
-               << "message " << i + 1 << ": expected " << Describe(e.message, e.arrival)
+               << "message " << i + 1 << " not ignored: expected " << Describe(e.message, e.arrival)
                << ", logged "
-               << (i < logged.size() ? Describe(logged[i].message, logged[i].arrival)
-                                     : std::string("nothing"))
+               << (i < compared.size() ? Describe(compared[i]->message, compared[i]->arrival)
+                                       : std::string("nothing"))
                << "; the log:" << all;
     }
-    if (i < logged.size()) {
-        return ::testing::AssertionFailure()
-               << "message " << i + 1 << " (" << Describe(logged[i].message, logged[i].arrival)
-               << ") is more than expected; the log:" << all;
+    if (i < compared.size()) {
+        return ::testing::AssertionFailure() << "message " << i + 1 << " not ignored ("
+                                             << Describe(compared[i]->message, compared[i]->arrival)
+                                             << ") is more than expected; the log:" << all;
     }
     return ::testing::AssertionSuccess();
 }
@@ -191,6 +201,16 @@ std::vector<Logged> WndTest::Entries(std::initializer_list<UINT> kinds, HWND onl
                 out.push_back(l);
                 break;
             }
+        }
+    }
+    return out;
+}
+
+std::vector<Logged> WndTest::WindowLog(HWND window) const {
+    std::vector<Logged> out;
+    for (const Logged& l : Log()) {
+        if (l.hwnd == window) {
+            out.push_back(l);
         }
     }
     return out;

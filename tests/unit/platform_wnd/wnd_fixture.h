@@ -61,10 +61,13 @@ struct Expected {
 };
 constexpr bool kOptional = true;
 
-// Success when the logged messages are the expected ones in order, each
+// Success when a window's whole log is the expected messages in order, each
 // arriving as expected, with nothing extra; optional entries may be missing.
-::testing::AssertionResult SameSequence(const std::vector<Logged>& logged,
-                                        std::initializer_list<Expected> expected);
+// Messages of the ignored kinds may come anywhere and are passed over: a test
+// names the kinds it does not look at rather than picking the ones it does.
+::testing::AssertionResult SameSequence(const std::vector<Logged>& log,
+                                        std::initializer_list<Expected> expected,
+                                        std::initializer_list<UINT> ignored);
 
 // The recording class: every window of it logs its messages, then lets a
 // per-window hook answer (or the default window procedure).
@@ -88,6 +91,8 @@ protected:
     // The logged messages of the given kinds, optionally of one window only.
     std::vector<UINT> Messages(std::initializer_list<UINT> kinds, HWND only = nullptr) const;
     std::vector<Logged> Entries(std::initializer_list<UINT> kinds, HWND only = nullptr) const;
+    // Everything one window was sent or posted, in order.
+    std::vector<Logged> WindowLog(HWND window) const;
     static void ClearLog();
 
     static void Pump() { kv::host::headless::PumpMessages(); }
