@@ -53,34 +53,7 @@ bool HandlingPostedMessage() {
     return !g_deliveries.empty() && g_deliveries.back();
 }
 
-void PostQueued(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt, DWORD time,
-                std::string text) {
-    QueuedMessage q;
-    q.msg.hwnd = hwnd;
-    q.msg.message = msg;
-    q.msg.wParam = wParam;
-    q.msg.lParam = lParam;
-    q.msg.pt = pt;
-    q.msg.time = time;
-    q.text = std::move(text);
-    S().posted.push_back(std::move(q));
-}
-
 namespace {
-
-bool Matches(const MSG& m, HWND filter, UINT min, UINT max) {
-    if (filter) {
-        Window* f = FromHandle(filter);
-        Window* w = FromHandle(m.hwnd);
-        if (!f || !w || !IsDescendant(f, w)) {
-            return false;
-        }
-    }
-    if (min == 0 && max == 0) {
-        return true;
-    }
-    return m.message >= min && m.message <= max;
-}
 
 void Remember(const QueuedMessage& q) {
     State& s = S();
@@ -91,20 +64,14 @@ void Remember(const QueuedMessage& q) {
     s.lastWheelFallback = q.wheelFallback;
 }
 
-bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND filter, UINT min, UINT max,
-              bool remove) {
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (!Matches(it->msg, filter, min, max)) {
-            continue;
-        }
-        *out = it->msg;
-        Remember(*it);
-        if (remove) {
-            queue.erase(it);
-        }
-        return true;
+bool TakeFrom(MessageQueue& queue, MSG* out, HWND filter, UINT min, UINT max, bool remove) {
+    std::optional<QueuedMessage> q = queue.Take(filter, min, max, remove);
+    if (!q) {
+        return false;
     }
-    return false;
+    *out = q->msg;
+    Remember(*q);
+    return true;
 }
 
 // One pass over everything that can produce a message; false when nothing did.
@@ -113,9 +80,7 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
     if (kv::host::Host* h = Host()) {
         h->DispatchPending();
     }
-    // Messages posted to windows that have gone are dropped, as the platform does.
-    std::erase_if(s.posted,
-                  [](const QueuedMessage& q) { return q.msg.hwnd && !FromHandle(q.msg.hwnd); });
+    s.posted.DropGoneWindows();
     for (;;) {
         if (TakeFrom(s.posted, out, filter, min, max, remove)) {
             return true;
@@ -198,7 +163,7 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (hwnd && !FromHandle(hwnd)) {
         return FALSE;
     }
-    PostQueued(hwnd, msg, wParam, lParam, S().cursor, Now());
+    S().posted.Push(hwnd, msg, wParam, lParam, S().cursor, Now());
     return TRUE;
 }
 
@@ -257,7 +222,7 @@ BOOL TranslateMessage(const MSG* msg) {
     q.msg = *msg;
     q.msg.message = charMsg;
     q.msg.wParam = kv::win::DecodeFirstCodePoint(s.lastText);
-    s.posted.push_front(q);
+    s.posted.PushFront(q);
     s.lastText.clear();
     return TRUE;
 }

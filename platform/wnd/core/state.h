@@ -8,16 +8,10 @@
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/wnd/core/message_queue.h"
 #include "platform/wnd/core/window.h"
 
 namespace kv::wnd {
-
-struct QueuedMessage {
-    MSG msg;
-    std::string text;  // the character a key-down types, for TranslateMessage
-    // A wheel turned over a window: who gets it when no window up from there takes it.
-    HWND wheelFallback = nullptr;
-};
 
 struct RawInput {
     // Action: what an assistive technology asked for, run in its turn
@@ -39,8 +33,8 @@ struct State {
     HCURSOR cursorShape = nullptr;
     std::array<BYTE, 256> keys{};  // bit 0x80: down
 
-    std::deque<QueuedMessage> posted;
-    std::deque<QueuedMessage> routedInput;
+    MessageQueue posted;
+    MessageQueue routedInput;
     std::deque<RawInput> rawInput;
     bool quitPosted = false;
     int quitCode = 0;
@@ -71,19 +65,19 @@ DWORD Now();
 
 // messages.cpp
 LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam);
-void PostQueued(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt, DWORD time,
-                std::string text = {});
 
-// input.cpp
+// input_routing.cpp
 void EnqueueRawInput(RawInput input);
 // Turns the next raw input event into a message; false when none is left.
 bool RouteNextInput();
-void ForgetWindowInput(Window* w);  // capture, focus, activation of a window going away
 void ReleaseCaptureTo(HWND gainer);
-void ActivateTopLevel(Window* w, WORD how, bool tellHost);
-void DeactivateAll();
 void SetCursorShape(HCURSOR cursor);
 Window* WindowAtScreenPoint(Window* top, POINT screen);
+
+// focus_activation.cpp
+void ForgetWindowInput(Window* w);  // capture, focus, activation of a window going away
+void ActivateTopLevel(Window* w, WORD how, bool tellHost);
+void DeactivateAll();
 
 // position.cpp
 void SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);

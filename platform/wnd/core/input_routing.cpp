@@ -1,6 +1,7 @@
 // Input routing: raw pointer and key events from the host become mouse and
-// keyboard messages when they are taken from the queue. Also mouse capture,
-// keyboard focus, activation and the cursor.
+// keyboard messages when they are taken from the queue, going to the window
+// under the pointer, the one holding the capture, or the focus. Also the
+// capture itself, the cursor, the key state and mouse-leave tracking.
 #include <algorithm>
 #include <cstdlib>
 
@@ -102,19 +103,6 @@ WPARAM MouseKeys() {
     return k;
 }
 
-void PushRouted(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt, DWORD time,
-                std::string text = {}) {
-    QueuedMessage q;
-    q.msg.hwnd = hwnd;
-    q.msg.message = msg;
-    q.msg.wParam = wParam;
-    q.msg.lParam = lParam;
-    q.msg.pt = pt;
-    q.msg.time = time;
-    q.text = std::move(text);
-    S().routedInput.push_back(std::move(q));
-}
-
 void EndLeaveTracking(HWND newTarget) {
     State& s = S();
     if (s.trackLeave && s.trackLeave != newTarget) {
@@ -189,11 +177,12 @@ void RouteWheel(const RawInput& raw) {
     }
     const int delta = std::clamp(ev.wheelDelta, -32768, 32767);
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(delta));
-    PushRouted(target->hwnd, WM_MOUSEWHEEL, wParam, MAKEPOINTLPARAM(ev.screen.x, ev.screen.y),
-               ev.screen, ev.time);
+    QueuedMessage& wheel =
+        s.routedInput.Push(target->hwnd, WM_MOUSEWHEEL, wParam,
+                           MAKEPOINTLPARAM(ev.screen.x, ev.screen.y), ev.screen, ev.time);
     // The focus as the taker of last resort, unless the wheel passes it on the way up.
     if (under && focus && !IsDescendant(focus, under)) {
-        S().routedInput.back().wheelFallback = focus->hwnd;
+        wheel.wheelFallback = focus->hwnd;
     }
 }
 
@@ -302,7 +291,7 @@ void RoutePointer(const RawInput& raw) {
         wParam = static_cast<WPARAM>(hit);
         lParam = MAKEPOINTLPARAM(pt.x, pt.y);
     }
-    PushRouted(target->hwnd, msg, wParam, lParam, pt, ev.time);
+    s.routedInput.Push(target->hwnd, msg, wParam, lParam, pt, ev.time);
 }
 
 std::string CharForSysKey(UINT vk) {
@@ -375,7 +364,8 @@ void RouteKey(const RawInput& raw) {
             text = ControlCharacter(text);
         }
     }
-    PushRouted(target->hwnd, msg, ev.virtualKey, lParam, s.cursor, ev.time, std::move(text));
+    s.routedInput.Push(target->hwnd, msg, ev.virtualKey, lParam, s.cursor, ev.time,
+                       std::move(text));
 }
 
 kv::host::CursorShape ShapeFor(HCURSOR cursor) {
@@ -434,15 +424,6 @@ kv::host::CursorShape ShapeFor(HCURSOR cursor) {
     return shape;
 }
 
-void SendFocusChange(HWND old, HWND now) {
-    if (Window* o = FromHandle(old)) {
-        Send(o, WM_KILLFOCUS, reinterpret_cast<WPARAM>(now), 0);
-    }
-    if (Window* n = FromHandle(now); n && S().focus == now) {
-        Send(n, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    }
-}
-
 }  // namespace
 
 void EnqueueRawInput(RawInput input) {
@@ -483,84 +464,6 @@ void ReleaseCaptureTo(HWND gainer) {
     if (Window* o = FromHandle(old)) {
         Send(o, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(gainer));
     }
-}
-
-void ActivateTopLevel(Window* w, WORD how, bool tellHost) {
-    State& s = S();
-    if (!w || !w->alive) {
-        return;
-    }
-    HWND old = s.active;
-    if (old == w->hwnd) {
-        if (tellHost && w->top && w->top->native && w->top->nativeShown) {
-            w->top->native->Activate();
-        }
-        return;
-    }
-    s.active = w->hwnd;
-    if (Window* o = FromHandle(old)) {
-        Send(o, WM_NCACTIVATE, FALSE, 0);
-        Send(o, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, (o->style & WS_MINIMIZE) ? 1 : 0),
-             reinterpret_cast<LPARAM>(w->hwnd));
-    }
-    if (!w->alive || s.active != w->hwnd) {
-        return;
-    }
-    Send(w, WM_NCACTIVATE, TRUE, 0);
-    Send(w, WM_ACTIVATE, MAKEWPARAM(how, (w->style & WS_MINIMIZE) ? 1 : 0),
-         reinterpret_cast<LPARAM>(old));
-    // A window not shown yet is activated by the host when it appears.
-    if (tellHost && w->alive && w->top && w->top->native && w->top->nativeShown) {
-        w->top->native->Activate();
-    }
-}
-
-void DeactivateAll() {
-    State& s = S();
-    HWND old = s.active;
-    if (!old) {
-        return;
-    }
-    s.active = nullptr;
-    Window* o = FromHandle(old);
-    if (!o) {
-        return;
-    }
-    Send(o, WM_NCACTIVATE, FALSE, 0);
-    Send(o, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, (o->style & WS_MINIMIZE) ? 1 : 0), 0);
-    if (Window* f = FromHandle(s.focus); f && o->alive && IsDescendant(o, f)) {
-        HWND was = s.focus;
-        s.focus = nullptr;
-        SendFocusChange(was, nullptr);
-    }
-}
-
-void ForgetWindowInput(Window* w) {
-    State& s = S();
-    if (Window* c = FromHandle(s.capture); c && IsDescendant(w, c)) {
-        ReleaseCaptureTo(nullptr);
-    }
-    if (Window* f = FromHandle(s.focus); f && IsDescendant(w, f)) {
-        HWND was = s.focus;
-        s.focus = w->parent ? w->parent->hwnd : nullptr;
-        SendFocusChange(was, s.focus);
-    }
-    if (s.active == w->hwnd) {
-        if (w->owner && w->owner->alive && (w->owner->style & WS_VISIBLE) &&
-            !(w->owner->style & WS_DISABLED)) {
-            ActivateTopLevel(w->owner, WA_ACTIVE, true);
-        } else {
-            DeactivateAll();
-        }
-    }
-    auto clear = [&](HWND& h) {
-        if (Window* x = FromHandle(h); x && IsDescendant(w, x)) {
-            h = nullptr;
-        }
-    };
-    clear(s.trackLeave);
-    clear(s.lastPointerTarget);
-    clear(s.lastDownWindow);
 }
 
 void SetCursorShape(HCURSOR cursor) {
@@ -605,64 +508,6 @@ BOOL ReleaseCapture() {
 
 HWND GetCapture() {
     return S().capture;
-}
-
-HWND SetFocus(HWND hwnd) {
-    State& s = S();
-    Window* w = FromHandle(hwnd);
-    if (hwnd && !w) {
-        return nullptr;
-    }
-    HWND old = s.focus;
-    if (old == hwnd) {
-        return old;
-    }
-    if (w) {
-        Window* tl = TopLevelOf(w);
-        if (tl->hwnd != s.active && tl->top && tl->top->kind == kv::host::WindowKind::Normal) {
-            ActivateTopLevel(tl, WA_ACTIVE, true);
-            if (!w->alive) {
-                return nullptr;
-            }
-            old = s.focus;
-            if (old == hwnd) {
-                return old;
-            }
-        }
-    }
-    s.focus = hwnd;
-    SendFocusChange(old, hwnd);
-    return old;
-}
-
-HWND GetFocus() {
-    return S().focus;
-}
-
-HWND GetActiveWindow() {
-    return S().active;
-}
-
-HWND SetActiveWindow(HWND hwnd) {
-    HWND old = S().active;
-    Window* w = FromHandle(hwnd);
-    if (w) {
-        ActivateTopLevel(TopLevelOf(w), WA_ACTIVE, true);
-    }
-    return old;
-}
-
-BOOL SetForegroundWindow(HWND hwnd) {
-    Window* w = FromHandle(hwnd);
-    if (!w) {
-        return FALSE;
-    }
-    ActivateTopLevel(TopLevelOf(w), WA_ACTIVE, true);
-    return TRUE;
-}
-
-HWND GetForegroundWindow() {
-    return S().active;
 }
 
 BOOL GetCursorPos(LPPOINT point) {
@@ -722,35 +567,4 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme) {
         s.trackLeave = tme->hwndTrack;
     }
     return TRUE;
-}
-
-BOOL EnableWindow(HWND hwnd, BOOL enable) {
-    Window* w = FromHandle(hwnd);
-    if (!w) {
-        return FALSE;
-    }
-    BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
-    if (enable && wasDisabled) {
-        w->style &= ~WS_DISABLED;
-        Send(w, WM_ENABLE, TRUE, 0);
-    } else if (!enable && !wasDisabled) {
-        Send(w, WM_CANCELMODE, 0, 0);
-        if (!w->alive) {
-            return wasDisabled;
-        }
-        w->style |= WS_DISABLED;
-        if (Window* f = FromHandle(S().focus); f && IsDescendant(w, f) && w->parent) {
-            SetFocus(nullptr);
-        }
-        if (Window* c = FromHandle(S().capture); c && IsDescendant(w, c)) {
-            ReleaseCaptureTo(nullptr);
-        }
-        Send(w, WM_ENABLE, FALSE, 0);
-    }
-    return wasDisabled;
-}
-
-BOOL IsWindowEnabled(HWND hwnd) {
-    Window* w = FromHandle(hwnd);
-    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
 }
