@@ -20,6 +20,12 @@ export DBUS_SESSION_BUS_ADDRESS
 "$bus_launcher" --launch-immediately >"$E2E_ARTIFACTS/bus.log" 2>&1 &
 E2E_PIDS+=("$!")
 unset NO_AT_BRIDGE
+# Under the sanitizer build the accessibility bridge's memory is reached
+# through GLib, whose frames the fast unwinder cannot walk: the slow one
+# lets the leak checker tell the bridge's (suppressed) from the program's.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 
 app_start
 status=0
