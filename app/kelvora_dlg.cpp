@@ -54,11 +54,19 @@ BOOL CKelvoraDlg::PreTranslateMessage(MSG* pMsg) {
 BOOL CKelvoraDlg::OnInitDialog() {
     CDBDialog::OnInitDialog();
 
+    // 号码对奖 stands above the About item, after one separator.
     if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        CString ticketCheck;
+        ticketCheck.LoadString(IDS_TICKET_CHECK);
         CString about;
         about.LoadString(IDS_ABOUTBOX);
-        if (!about.IsEmpty()) {
+        if (!ticketCheck.IsEmpty() || !about.IsEmpty()) {
             pSysMenu->AppendMenu(MF_SEPARATOR);
+        }
+        if (!ticketCheck.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_STRING, IDM_TICKET_CHECK, ticketCheck);
+        }
+        if (!about.IsEmpty()) {
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUT, about);
         }
     }
@@ -102,6 +110,10 @@ void CKelvoraDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUT) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
+        return;
+    }
+    if ((nID & 0xFFF0) == IDM_TICKET_CHECK) {
+        OpenTicketCheck();
         return;
     }
     CDBDialog::OnSysCommand(nID, lParam);

@@ -1,9 +1,10 @@
 // The main window: a skinned dialog holding the four calculator pages under
 // a header, the four tabs that switch between them, the logo button and the
 // site link, and the two web strips. Its top band drags the window, and its
-// system menu carries the About item.
+// system menu carries the ticket window's item and the About item.
 #pragma once
 
+#include "app/ticket_check_dlg.h"
 #include "app/web_view.h"
 #include "pages/qlc_dantuo.h"
 #include "pages/qlc_fushi.h"
@@ -16,8 +17,9 @@
 #include "skin/bitmap_button_ex.h"
 #include "skin/db_dialog.h"
 
-// Command id of the About item in the system menu.
+// Command ids of the About item and of the ticket window's item in the system menu.
 constexpr UINT IDM_ABOUT = 0x0010;
+constexpr UINT IDM_TICKET_CHECK = 0x0020;
 
 class CKelvoraDlg : public CDBDialog {
 public:
@@ -57,6 +59,10 @@ protected:
     void SetUpSiteLinks();
     void CreateWebViews();
     void OnTab(int nPage);
+    // 号码对奖: opens the ticket window on the form of the page shown, or brings it forward.
+    void OpenTicketCheck();
+    // The page of the bet's form shows the bet's counts, computed.
+    void FillPage(const kv::engine::AnyBet& bet);
 
     HICON m_hAppIcon = nullptr;
     CQlcDanTuo m_pageQlcDanTuo;
@@ -72,4 +78,5 @@ protected:
     CWebView* m_pWebTop = nullptr;
     CWebView* m_pWebBottom = nullptr;
     int m_nCurPage = 0;
+    CTicketCheckDlg m_ticketCheck;
 };

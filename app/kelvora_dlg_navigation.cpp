@@ -95,3 +95,30 @@ void CKelvoraDlg::OnTabQlcFuShi() {
 void CKelvoraDlg::OnTabQlcDanTuo() {
     OnTab(4);
 }
+
+namespace {
+
+// The pages in the order of their tabs, by their bet forms' names.
+constexpr std::string_view kPageForms[] = {"ssq-fushi", "ssq-dantuo", "qlc-fushi", "qlc-dantuo"};
+
+}  // namespace
+
+void CKelvoraDlg::OpenTicketCheck() {
+    const int page = m_nCurPage >= 1 && m_nCurPage <= 4 ? m_nCurPage : 1;
+    m_ticketCheck.Open(this, kPageForms[page - 1],
+                       [this](const kv::engine::AnyBet& bet) { FillPage(bet); });
+}
+
+void CKelvoraDlg::FillPage(const kv::engine::AnyBet& bet) {
+    const std::string_view form = kv::engine::FormOf(bet).name;
+    for (int page = 1; page <= 4; ++page) {
+        if (kPageForms[page - 1] == form) {
+            OnTab(page);
+        }
+    }
+    // Only the page of the bet's own form takes it.
+    m_pageSsqFuShi.ShowBet(bet);
+    m_pageSsqDanTuo.ShowBet(bet);
+    m_pageQlcFuShi.ShowBet(bet);
+    m_pageQlcDanTuo.ShowBet(bet);
+}

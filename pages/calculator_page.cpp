@@ -202,6 +202,19 @@ void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer) {
     }
 }
 
+void ChooseAndCalculate(const PageParts& parts, const engine::AnyBet& bet) {
+    const engine::BetForm& form = FormOf(parts.desc);
+    if (&engine::FormOf(bet) != &form) {
+        return;
+    }
+    const engine::BetCounts counts = form.countsOf(bet);
+    for (size_t i = 0; i < parts.desc.lists.size() && i < form.counts.size(); ++i) {
+        parts.lists[i].SetCurSel(counts.values[i] - form.counts[i].lo);
+    }
+    ShowSummary(parts);
+    Calculate(parts);
+}
+
 std::string AnswerText(const engine::AnyBet& bet) {
     const engine::BetAnswer answer = engine::AnswerBet(bet);
     std::string text;

@@ -138,6 +138,11 @@ void ShowSummary(const PageParts& parts);
 void Calculate(const PageParts& parts);
 void ShowAnswer(const PageParts& parts, const engine::BetAnswer& answer);
 
+// The lists choose the bet's counts (a bet of the page's form), the summary line follows
+// and the page shows the engine's answer, as if the user had chosen them and pressed
+// 奖金计算.
+void ChooseAndCalculate(const PageParts& parts, const engine::AnyBet& bet);
+
 // The answer for a bet as kelvora-calc prints it for the same counts, a rejection worded
 // as in its Chinese catalogue.
 std::string AnswerText(const engine::AnyBet& bet);
@@ -157,32 +162,34 @@ void ShowResultRow(ResultRow& row, const engine::LevelPayout& level);
 // and its controls, `lists` drop-down lists (one per count of its bet form) and `levels`
 // result rows. The page's source file writes its message map and then
 // KV_CALCULATOR_PAGE_MEMBERS with its description.
-#define KV_CALCULATOR_PAGE(theClass, templateId, lists, levels)       \
-public:                                                               \
-    enum { IDD = templateId };                                        \
-    explicit theClass(CWnd* pParent = nullptr);                       \
-    ~theClass() override;                                             \
-    DECLARE_MESSAGE_MAP()                                             \
-    void DoDataExchange(CDataExchange* pDX) override;                 \
-    BOOL OnInitDialog() override;                                     \
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);                              \
-    afx_msg void OnSize(UINT nType, int cx, int cy);                  \
-    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);  \
-    afx_msg void OnBoughtChanged();                                   \
-    afx_msg void OnCalculate();                                       \
-    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);             \
-    BOOL PreTranslateMessage(MSG* pMsg) override;                     \
-                                                                      \
-private:                                                              \
-    kv::pages::PageParts Parts();                                     \
-    /* The summary line from the bought counts the lists show now. */ \
-    void UpdateSummary();                                             \
-    CDBComboBox m_lists[lists];                                       \
-    CBitmapButtonEx m_calculate;                                      \
-    CBrush m_white;                                                   \
-    CStatic m_summary;                                                \
-    kv::pages::ResultRow m_rows[levels];                              \
-    CStatic m_total;                                                  \
+#define KV_CALCULATOR_PAGE(theClass, templateId, lists, levels)        \
+public:                                                                \
+    enum { IDD = templateId };                                         \
+    explicit theClass(CWnd* pParent = nullptr);                        \
+    ~theClass() override;                                              \
+    /* The lists choose the bet's counts, and the page computes it. */ \
+    void ShowBet(const kv::engine::AnyBet& bet);                       \
+    DECLARE_MESSAGE_MAP()                                              \
+    void DoDataExchange(CDataExchange* pDX) override;                  \
+    BOOL OnInitDialog() override;                                      \
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);                               \
+    afx_msg void OnSize(UINT nType, int cx, int cy);                   \
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);   \
+    afx_msg void OnBoughtChanged();                                    \
+    afx_msg void OnCalculate();                                        \
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);              \
+    BOOL PreTranslateMessage(MSG* pMsg) override;                      \
+                                                                       \
+private:                                                               \
+    kv::pages::PageParts Parts();                                      \
+    /* The summary line from the bought counts the lists show now. */  \
+    void UpdateSummary();                                              \
+    CDBComboBox m_lists[lists];                                        \
+    CBitmapButtonEx m_calculate;                                       \
+    CBrush m_white;                                                    \
+    CStatic m_summary;                                                 \
+    kv::pages::ResultRow m_rows[levels];                               \
+    CStatic m_total;                                                   \
     std::optional<kv::engine::AnyBet> m_answered;
 
 // The entries every page's message map holds: painting, layout, colours, the context menu
@@ -230,6 +237,9 @@ private:                                                              \
     }                                                                                      \
     void theClass::OnCalculate() {                                                         \
         kv::pages::Calculate(Parts());                                                     \
+    }                                                                                      \
+    void theClass::ShowBet(const kv::engine::AnyBet& bet) {                                \
+        kv::pages::ChooseAndCalculate(Parts(), bet);                                       \
     }                                                                                      \
     void theClass::OnContextMenu(CWnd*, CPoint point) {                                    \
         kv::pages::ResultsMenu(Parts(), point);                                            \

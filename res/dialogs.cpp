@@ -135,6 +135,64 @@ DialogTemplate AboutBox() {
         });
 }
 
+// The ticket window: a plain dialog in the desktop's frame, as the About box. Its
+// window lays the controls out in pixels; the places here only need to be close.
+DialogTemplate TicketCheckBox() {
+    auto label = [](int id, const char* text, short x, short y, short cx) {
+        return LeftText(id, text, x, y, cx, 9, kShown);
+    };
+    auto edit = [](int id, short x, short y, short cx) {
+        return Item(id, "Edit", "", Visibility(kShown) | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, x,
+                    y, cx, 12);
+    };
+    auto grid = [](int id, short x, short y) {
+        return Item(id, "Static", "", Visibility(kShown) | WS_TABSTOP | SS_NOTIFY, x, y, 10, 10);
+    };
+    auto check = [](int id, const char* text, short x, short y, short cx) {
+        return Item(id, "Button", text, Visibility(kShown) | WS_TABSTOP | BS_AUTOCHECKBOX, x, y, cx,
+                    10);
+    };
+    return Dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER, 0,
+                  374, 430, "号码对奖", 9, 0, kDefaultCharset,
+                  {
+                      label(IDC_TC_GAME_LABEL, "彩种：", 7, 8, 26),
+                      DropDownList(IDC_TC_GAME, 34, 6, 50, 60),
+                      label(IDC_TC_FORM_LABEL, "玩法：", 100, 8, 26),
+                      DropDownList(IDC_TC_FORM, 127, 6, 50, 60),
+                      label(IDC_TC_TICKET_LABEL, "彩票号码：", 7, 28, 44),
+                      edit(IDC_TC_TICKET, 54, 26, 313),
+                      // The draw field comes next in the tab order, then the grids.
+                      label(IDC_TC_DRAW_LABEL, "开奖号码：", 7, 94, 44),
+                      edit(IDC_TC_DRAW, 54, 92, 313),
+                      grid(IDC_TC_TICKET_GRID, 7, 44),
+                      grid(IDC_TC_TICKET_BLUE_GRID, 180, 44),
+                      label(IDC_TC_SIZE, "", 180, 80, 187),
+                      grid(IDC_TC_DRAW_GRID, 7, 110),
+                      grid(IDC_TC_DRAW_BLUE_GRID, 180, 110),
+                      label(IDC_TC_MULTIPLE_LABEL, "倍数：", 7, 162, 26),
+                      edit(IDC_TC_MULTIPLE, 34, 160, 20),
+                      label(IDC_TC_PRIZE1_LABEL, "一等奖：", 64, 162, 36),
+                      edit(IDC_TC_PRIZE1, 100, 160, 50),
+                      label(IDC_TC_PRIZE2_LABEL, "二等奖：", 160, 162, 36),
+                      edit(IDC_TC_PRIZE2, 196, 160, 50),
+                      label(IDC_TC_PRIZE3_LABEL, "三等奖：", 256, 162, 36),
+                      edit(IDC_TC_PRIZE3, 292, 160, 50),
+                      label(IDC_TC_PRIZE_NOTE, "", 7, 176, 360),
+                      check(IDC_TC_FUYUN, "福运奖", 7, 190, 44),
+                      label(IDC_TC_FUYUN_NOTE, "", 54, 191, 313),
+                      check(IDC_TC_AFTER_TAX, "税后", 7, 212, 44),
+                      label(IDC_TC_PROBLEM, "", 7, 228, 360),
+                      Item(IDC_TC_CHECK, "Button", "对奖",
+                           Visibility(kShown) | WS_TABSTOP | BS_DEFPUSHBUTTON, 7, 242, 50, 16),
+                      Item(IDC_TC_FILL_PAGE, "Button", "填入计算页",
+                           Visibility(kShown) | WS_TABSTOP | BS_PUSHBUTTON, 64, 242, 64, 16),
+                      Item(IDCANCEL, "Button", "关闭",
+                           Visibility(kShown) | WS_TABSTOP | BS_PUSHBUTTON, 317, 242, 50, 16),
+                      Item(IDC_TC_RESULTS, "Static", "", Visibility(kShown) | SS_LEFT | SS_NOPREFIX,
+                           7, 264, 360, 160),
+                  });
+}
+
 DialogTemplate MainWindow() {
     return Dialog(
         WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_CENTER | DS_SETFONT,
@@ -253,9 +311,10 @@ DialogTemplate QlcDanTuoPage() {
 
 std::span<const DialogEntry> DialogTable() {
     static const std::vector<DialogEntry> table = {
-        {IDD_ABOUTBOX, AboutBox()},      {IDD_KELVORA_DIALOG, MainWindow()},
-        {IDD_SSQ_FUSHI, SsqFuShiPage()}, {IDD_SSQ_DANTUO, SsqDanTuoPage()},
-        {IDD_QLC_FUSHI, QlcFuShiPage()}, {IDD_QLC_DANTUO, QlcDanTuoPage()},
+        {IDD_ABOUTBOX, AboutBox()},           {IDD_KELVORA_DIALOG, MainWindow()},
+        {IDD_TICKET_CHECK, TicketCheckBox()}, {IDD_SSQ_FUSHI, SsqFuShiPage()},
+        {IDD_SSQ_DANTUO, SsqDanTuoPage()},    {IDD_QLC_FUSHI, QlcFuShiPage()},
+        {IDD_QLC_DANTUO, QlcDanTuoPage()},
     };
     return table;
 }

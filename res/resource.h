@@ -6,6 +6,7 @@
 // Dialog templates.
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_KELVORA_DIALOG = 102;
+constexpr int IDD_TICKET_CHECK = 103;
 constexpr int IDD_SSQ_FUSHI = 133;
 constexpr int IDD_SSQ_DANTUO = 134;
 constexpr int IDD_QLC_FUSHI = 135;
@@ -13,6 +14,7 @@ constexpr int IDD_QLC_DANTUO = 136;
 
 // Strings.
 constexpr int IDS_ABOUTBOX = 101;
+constexpr int IDS_TICKET_CHECK = 104;  // the system-menu item of the ticket window
 
 // Strings that name controls for assistive technology where the label the
 // user sees is part of a picture.
@@ -202,3 +204,34 @@ constexpr int IDC_QLCDT_L7_COUNT = 1100;
 constexpr int IDC_QLCDT_L7_PRIZE = 1101;
 constexpr int IDC_QLCDT_L7_MONEY = 1102;
 constexpr int IDC_QLCDT_TOTAL = 1096;
+
+// Controls of the ticket window (IDD_TICKET_CHECK); its close button is IDCANCEL.
+constexpr int IDC_TC_GAME_LABEL = 1100;
+constexpr int IDC_TC_GAME = 1101;
+constexpr int IDC_TC_FORM_LABEL = 1102;
+constexpr int IDC_TC_FORM = 1103;
+constexpr int IDC_TC_TICKET_LABEL = 1104;
+constexpr int IDC_TC_TICKET = 1105;
+constexpr int IDC_TC_TICKET_GRID = 1106;
+constexpr int IDC_TC_TICKET_BLUE_GRID = 1107;
+constexpr int IDC_TC_SIZE = 1108;
+constexpr int IDC_TC_DRAW_LABEL = 1109;
+constexpr int IDC_TC_DRAW = 1110;
+constexpr int IDC_TC_DRAW_GRID = 1111;
+constexpr int IDC_TC_DRAW_BLUE_GRID = 1112;
+constexpr int IDC_TC_MULTIPLE_LABEL = 1113;
+constexpr int IDC_TC_MULTIPLE = 1114;
+constexpr int IDC_TC_PRIZE1_LABEL = 1115;
+constexpr int IDC_TC_PRIZE1 = 1116;
+constexpr int IDC_TC_PRIZE2_LABEL = 1117;
+constexpr int IDC_TC_PRIZE2 = 1118;
+constexpr int IDC_TC_PRIZE3_LABEL = 1119;
+constexpr int IDC_TC_PRIZE3 = 1120;
+constexpr int IDC_TC_PRIZE_NOTE = 1121;
+constexpr int IDC_TC_FUYUN = 1122;
+constexpr int IDC_TC_FUYUN_NOTE = 1123;
+constexpr int IDC_TC_AFTER_TAX = 1124;
+constexpr int IDC_TC_PROBLEM = 1125;
+constexpr int IDC_TC_CHECK = 1126;
+constexpr int IDC_TC_FILL_PAGE = 1127;
+constexpr int IDC_TC_RESULTS = 1128;

@@ -6,6 +6,7 @@ namespace kv {
 std::span<const StringEntry> StringTable() {
     static constexpr StringEntry table[] = {
         {IDS_ABOUTBOX, "关于 Kelvora(&A)..."},
+        {IDS_TICKET_CHECK, "号码对奖(&C)..."},
         {IDS_NAME_SSQ_FUSHI, "双色球复式奖金计算"},
         {IDS_NAME_SSQ_DANTUO, "双色球胆拖奖金计算"},
         {IDS_NAME_QLC_FUSHI, "七乐彩复式奖金计算"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/draw/gdi.h"
 #include "platform/wnd/core/state.h"
@@ -240,12 +241,24 @@ void HandleKey(HWND popup, Tracker& t, const MSG& m) {
             }
             char c = static_cast<char>(std::tolower(static_cast<int>(m.wParam)));
             Menu* menu = MenuFromHandle(t.menu);
-            for (size_t i = 0; menu && i < menu->items.size(); ++i) {
-                if (AccessKey(menu->items[i]) == c && c != 0) {
-                    Select(popup, t, static_cast<int>(i));
-                    Choose(t, static_cast<int>(i));
-                    break;
+            if (!menu || c == 0) {
+                break;
+            }
+            // One item with the key is chosen at once; when several share it, each
+            // press highlights the next of them and Enter chooses, as the platform's
+            // menus do.
+            std::vector<int> matches;
+            for (size_t i = 0; i < menu->items.size(); ++i) {
+                if (AccessKey(menu->items[i]) == c) {
+                    matches.push_back(static_cast<int>(i));
                 }
+            }
+            if (matches.size() == 1) {
+                Select(popup, t, matches.front());
+                Choose(t, matches.front());
+            } else if (!matches.empty()) {
+                auto next = std::upper_bound(matches.begin(), matches.end(), t.selected);
+                Select(popup, t, next == matches.end() ? matches.front() : *next);
             }
             break;
         }

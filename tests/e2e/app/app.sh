@@ -9,11 +9,11 @@ APP_EDGE=3
 APP_CAPTION=26
 APP_PAGE_TOP=120
 
-# app_start: the display, the program, its main window on the screen; sets
-# APP_WINDOW and WX WY WW WH.
+# app_start [--no-wm]: the display (with openbox unless --no-wm), the program,
+# its main window on the screen; sets APP_WINDOW and WX WY WW WH.
 app_start() {
     e2e_require_program "$APP_PROGRAM"
-    e2e_start_display
+    e2e_start_display "" "${1:-}"
     e2e_start_app "$APP_PROGRAM"
     APP_WINDOW=$(e2e_wait_window "$E2E_APP_PID" "Kelvora")
     e2e_geometry "$APP_WINDOW"

@@ -83,20 +83,30 @@ MenuItems ReadSystemMenu(CWnd& wnd) {
 
 class AboutTextTest : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
 
+// Without the About text the menu loses that item alone; without the ticket window's
+// text too, it stays as the platform made it.
 TEST_P(AboutTextTest, WithoutTheTextTheSystemMenuStaysAsThePlatformMadeIt) {
     const MenuItems full = ReadSystemMenu(Start());
     Close();
 
-    if (GetParam()) {
-        Resources().ReplaceString(IDS_ABOUTBOX, "");
-    } else {
-        Resources().HideString(IDS_ABOUTBOX);
-    }
+    auto drop = [&](int id) {
+        if (GetParam()) {
+            Resources().ReplaceString(id, "");
+        } else {
+            Resources().HideString(id);
+        }
+    };
+    drop(IDS_ABOUTBOX);
+    const MenuItems withoutAbout = ReadSystemMenu(Start());
+    Close();
+    drop(IDS_TICKET_CHECK);
     const MenuItems bare = ReadSystemMenu(Start());
 
     EXPECT_TRUE(full.hasAbout);
+    EXPECT_FALSE(withoutAbout.hasAbout);
+    EXPECT_EQ(withoutAbout.count, full.count - 1);
     EXPECT_FALSE(bare.hasAbout);
-    EXPECT_EQ(bare.count, full.count - 2);
+    EXPECT_EQ(bare.count, full.count - 3);
     EXPECT_FALSE(bare.endsWithSeparator);
     // The rest of the set-up ran.
     EXPECT_TRUE(Dlg().InitResult());

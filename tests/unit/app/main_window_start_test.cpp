@@ -103,15 +103,18 @@ TEST_F(MainWindowTest, SiteLinkStaysHiddenAndLogoOpensTheSite) {
     EXPECT_FALSE(dlg.m_linkSite.IsWindowVisible());
 }
 
-TEST_F(MainWindowTest, SystemMenuEndsWithTheAboutItem) {
+TEST_F(MainWindowTest, SystemMenuEndsWithTheTicketWindowAndTheAboutItem) {
     auto& dlg = Start();
     CMenu* menu = dlg.GetSystemMenu(FALSE);
     ASSERT_NE(menu, nullptr);
     const int count = menu->GetMenuItemCount();
-    ASSERT_GE(count, 2);
+    ASSERT_GE(count, 3);
+    EXPECT_TRUE(menu->GetMenuState(count - 3, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(menu->GetMenuItemID(count - 2), IDM_TICKET_CHECK);
     EXPECT_EQ(menu->GetMenuItemID(count - 1), IDM_ABOUT);
-    EXPECT_TRUE(menu->GetMenuState(count - 2, MF_BYPOSITION) & MF_SEPARATOR);
     CString text;
+    menu->GetMenuString(count - 2, text, MF_BYPOSITION);
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), "号码对奖(&C)...");
     menu->GetMenuString(count - 1, text, MF_BYPOSITION);
     EXPECT_STREQ(static_cast<LPCTSTR>(text), "关于 Kelvora(&A)...");
 }

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(LowBits, SystemCommandTest,
 
 TEST_F(MainWindowTest, OtherSystemCommandsOpenNoAboutBox) {
     auto& dlg = Start();
-    dlg.SendMessage(WM_SYSCOMMAND, 0x20, 0);
+    dlg.SendMessage(WM_SYSCOMMAND, 0x30, 0);
     kv::app::tests::Pump();
     EXPECT_EQ(OpenAboutBox(dlg.GetSafeHwnd()), nullptr);
 }
