@@ -2,6 +2,8 @@
 // independent enumeration of the tickets each bet holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ticket_answer.h"
 #include "engine/any_bet.h"
 #include "tests/support/ticket_enumerator.h"
@@ -90,9 +92,15 @@ TEST(TicketAnswerTest, TheOptionsShowInWhatIsShownAndCopied) {
     // The first prize is the draw's own, the second still the reference figure.
     EXPECT_NE(result.shown.find("每注 ￥5000000元\t"), std::string::npos) << result.shown;
     EXPECT_NE(result.shown.find("每注 ￥223663元(参考)"), std::string::npos) << result.shown;
-    ASSERT_EQ(result.odds.size(), 4u);
-    EXPECT_EQ(result.odds[0].first, "中奖概率");
-    EXPECT_EQ(result.odds[3].first, "每元期望奖金");
+    // The chances as kelvora-calc --outcomes closes its answer, after tax too.
+    std::vector<std::string> names;
+    for (const auto& [name, value] : result.odds) {
+        names.push_back(name);
+    }
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[0], "中奖概率");
+    EXPECT_NE(std::find(names.begin(), names.end(), "每元期望奖金"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "税后期望奖金"), names.end());
 }
 
 }  // namespace
