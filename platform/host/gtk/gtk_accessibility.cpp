@@ -318,6 +318,14 @@ void GtkAccessibility::TellChildren(const AccessibleId& node, Record& record) {
 }
 
 void GtkAccessibility::TellFocus(const AccessibleId& node) {
+    // A top-level window with the keys is its native window's accessible.
+    if (auto it = windows_.find(node.window);
+        it != windows_.end() && node.part == AccessibleId::Part::Window) {
+        AtkObject* window = gtk_widget_get_accessible(it->second.toplevel);
+        focus_ = node;
+        atk_object_notify_state_change(window, ATK_STATE_FOCUSED, TRUE);
+        return;
+    }
     AtkObject* object = ObjectFor(node);
     if (!object) {
         return;

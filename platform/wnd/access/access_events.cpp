@@ -77,6 +77,14 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_KILLFOCUS:
+            if (w->alive) {
+                Tell(host, NodeOf(w), AccessibleEvent::StateChanged);
+            }
+            // No window has the focus now: the active window takes the keys.
+            if (!wParam && !S().focus && S().active && TopLevelOf(w)->hwnd == S().active) {
+                Tell(host, {S().active, Part::Window, -1}, AccessibleEvent::Focus);
+            }
+            break;
         case WM_ENABLE:
         case WM_ACTIVATE:
         case BM_SETCHECK:
@@ -141,7 +149,6 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    (void)wParam;
 }
 
 void TellHotItem(HWND combo, int item) {

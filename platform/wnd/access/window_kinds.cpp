@@ -128,7 +128,9 @@ unsigned StatesOf(const Window* w, AccessibleRole role) {
     if (TakesFocus(role) && enabled) {
         states |= kv::host::kStateFocusable;
     }
-    if (S().focus == w->hwnd) {
+    // With no window focused the active window takes the keys.
+    const bool keys = S().focus == w->hwnd || (!w->parent && !S().focus && S().active == w->hwnd);
+    if (keys) {
         states |= kv::host::kStateFocused;
     }
     HWND hwnd = w->hwnd;

@@ -2,6 +2,7 @@
 // captions holding their pages, each list by the label of its picture with
 // its value, the calculate button, the summary line and the total, and the
 // result rows read as one line each; a bet computed through the tree alone.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,9 +201,33 @@ TEST_F(MainWindowTest, ABetComputedThroughTheTreeReadsItsRowsAsLines) {
 
 TEST_F(MainWindowTest, FocusIsToldOnEveryMoveAndIsTheWindowThatTakesTheKeys) {
     auto& dlg = Start();
+    HWND main = dlg.GetSafeHwnd();
     kv::host::headless::RecordAccessibleEvents();
-    for (int step = 0; step < 3; ++step) {
-        kv::app::tests::PressKey(VK_TAB);
+    // Tab, Tab onto the tabs, Shift+Tab, a click on a list, a page switch.
+    const std::vector<std::pair<std::string, std::function<void()>>> moves = {
+        {"Tab", [] { kv::app::tests::PressKey(VK_TAB); }},
+        {"Tab again",
+         [] {
+             kv::app::tests::PressKey(VK_TAB);
+             kv::app::tests::PressKey(VK_TAB);
+             kv::app::tests::PressKey(VK_TAB);
+             kv::app::tests::PressKey(VK_TAB);
+         }},
+        {"Shift+Tab", [] { kv::host::headless::KeyPress(VK_TAB, false, true); }},
+        {"a click on a list",
+         [main] {
+             kv::app::tests::ClickClient(main, {678 + 20, 120 + 42});
+             kv::host::headless::KeyPress(VK_ESCAPE);
+         }},
+        {"a page switch",
+         [main] {
+             kv::app::tests::ClickClient(main, {31 + 2 * 189 + 86, 101});
+         }},
+    };
+    HWND before = ::GetFocus();
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        move();
         kv::app::tests::Pump();
         std::vector<AccessibleId> focused;
         for (const kv::host::headless::AccessibleNote& note :
@@ -211,13 +236,15 @@ TEST_F(MainWindowTest, FocusIsToldOnEveryMoveAndIsTheWindowThatTakesTheKeys) {
                 focused.push_back(note.node);
             }
         }
-        ASSERT_FALSE(focused.empty()) << "step " << step;
-        EXPECT_EQ(focused.back(), Of(::GetFocus()));
+        EXPECT_NE(::GetFocus(), before) << "the move moved the focus";
+        before = ::GetFocus();
+        ASSERT_FALSE(focused.empty());
+        // A tab disables itself once clicked: then the window takes the keys.
+        EXPECT_EQ(focused.back(), Of(::GetFocus() ? ::GetFocus() : ::GetActiveWindow()));
         AccessibleInfo info;
         ASSERT_TRUE(Tree().Describe(focused.back(), info));
         EXPECT_NE(info.states & kv::host::kStateFocused, 0u);
     }
-    (void)dlg;
 }
 
 TEST_F(MainWindowTest, TheSystemMenuAndTheAboutBoxAreReadAndUsedThroughTheTree) {
