@@ -35,6 +35,7 @@ public:
     using CKelvoraDlg::m_tabQlcFuShi;
     using CKelvoraDlg::m_tabSsqDanTuo;
     using CKelvoraDlg::m_tabSsqFuShi;
+    using CKelvoraDlg::m_ticketCheck;
 
     BOOL InitResult() const { return m_initResult; }
     CWnd* Page(int n);

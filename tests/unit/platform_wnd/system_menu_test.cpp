@@ -127,6 +127,26 @@ TEST_F(SystemMenuTest, AltSpaceOpensTheMenuAndAChoiceSendsItsCommand) {
     EXPECT_EQ(Entries({WM_SYSCOMMAND}, w)[0].lParam, ' ');
 }
 
+// An access key that several items share highlights the next of them on each press and
+// chooses nothing; Enter chooses the one highlighted.
+TEST_F(SystemMenuTest, AKeySharedByItemsHighlightsEachInTurn) {
+    constexpr UINT kTicketId = 0x0020;
+    HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    AppendMenu(GetSystemMenu(w, FALSE), MF_SEPARATOR, 0, nullptr);
+    AppendMenu(GetSystemMenu(w, FALSE), MF_STRING, kTicketId, "号码对奖(&C)...");
+    SetFocus(w);
+    Pump();
+    kv::host::headless::WhenIdle([] {
+        kv::host::headless::KeyPress('C');  // 关闭(&C)
+        kv::host::headless::KeyPress('C');  // 号码对奖(&C)
+        kv::host::headless::KeyPress(VK_RETURN);
+    });
+    kv::host::headless::KeyPress(VK_SPACE, true);
+    Pump();
+    EXPECT_EQ(SysCommands(w), (std::vector<WPARAM>{SC_KEYMENU, kTicketId}));
+    EXPECT_TRUE(IsWindow(w));
+}
+
 TEST_F(SystemMenuTest, ARightClickInTheCaptionOpensItAtThePointer) {
     HWND w = SelfDrawn(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
     Pump();
