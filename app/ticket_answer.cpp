@@ -63,9 +63,10 @@ std::string ShownText(const engine::BetAnswer& answer,
         text += "    个人所得税 " + engine::FenText(answer.taxed->taxFen) + "    税后奖金 " +
                 engine::FenText(answer.taxed->keptFen);
     }
-    text += "\n不论开奖号码，这注投注的";
-    for (const auto& [name, value] : odds) {
-        text += " " + name + " " + value;
+    // The bet's chances whatever the draw, two figures to a line.
+    text += "\n这注投注不论开奖号码：";
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        text += (i % 2 == 0 ? "\n" : "    ") + odds[i].first + " " + odds[i].second;
     }
     return text + "\n";
 }
