@@ -24,27 +24,31 @@ APP_PROGRAM=$WEB_SITE_PROGRAM
 APP_BOTTOM_EDGE=4
 UPPER=1F5FA8 LOWER=F2A33A
 
-# row | clicks on the upper strip | lower strip shows | the page's report that
-# the attack has been made ("-": none to wait for)
+# row | clicks on the upper strip | lower strip shows | the row ends the
+# shared page process: both strips are checked once each view goes on in a
+# process of its own (the upper one as the row's check says) | the page's
+# report that the attack has been made ("-": none to wait for)
 ROWS="
-plain         0 yes -
-print         2 yes print-click
-dialogs       1 yes confirm=false&prompt=
-choosers      2 yes choosers
-grab          1 yes fullscreen=refused&element=false&pointer=refused&locked=false
-geometry      1 yes moved
-permissions   1 yes query=refused
-windows       2 yes opened
-away          0 yes stayed=http:
-redirect-file 0 yes -
-redirect-data 0 yes -
-password      0 yes -
-no-answer     0 yes -
-media         1 yes played
-busy          0 yes busy
-memory        0 yes grown=512
-memory-loop   0 yes growing
-no-sandbox    0 no  -
+plain         0 yes -    -
+print         2 yes -    print-click
+dialogs       1 yes -    confirm=false&prompt=
+choosers      2 yes -    choosers
+grab          1 yes -    fullscreen=refused&element=false&pointer=refused&locked=false
+geometry      1 yes -    moved
+permissions   1 yes -    query=refused
+windows       2 yes -    opened
+away          0 yes -    stayed=http:
+redirect-file 0 yes -    -
+redirect-file-late 0 yes ends leaving
+redirect-data 0 yes -    -
+password      0 yes -    -
+no-answer     0 yes -    -
+media         1 yes -    played
+busy          0 yes -    busy
+memory        0 yes ends grown=512
+memory-loop   0 yes ends growing
+kill-9        0 yes ends -
+no-sandbox    0 no  -    -
 "
 
 # The site: the sample pages, the hostile ones, and a second of sound for
@@ -83,6 +87,9 @@ reports_since() { requests_since "$1" | sed -n 's|^/report?||p'; }
 has_report() { reports_since "$1" | grep -qxF -- "$2"; }
 opened_since() { tail -n +"$(($1 + 1))" "$E2E_OPENED_URLS" | wc -l; }
 asked_for_lower() { requests_since "$1" | grep -qx /qqqun.html; }
+# asked_for MARK PATH N: the page PATH was asked for at least N times since
+# request MARK.
+asked_for() { [ "$(requests_since "$1" | grep -cxF -- "$2")" -ge "$3" ]; }
 
 # The page area above the lower strip.
 page_shot() {
@@ -147,6 +154,41 @@ check_redirect_file() { e2e_expect "the upper strip stays hidden" strip_hidden u
 check_redirect_data() { check_redirect_file; }
 check_password() { check_redirect_file; }
 check_no_answer() { check_redirect_file; }
+# The page process ended from outside, as a crash or the system's
+# out-of-memory killer would end it, once both strips show.
+check_kill_9() {
+    local pages
+    e2e_wait_until "the upper strip to show" strip_shows upper 295 8 468 60 $UPPER
+    pages=$(web_page_processes "$E2E_APP_PID")
+    e2e_expect "a page process to end" [ -n "$pages" ]
+    ended_mark=$(web_request_count)
+    # shellcheck disable=SC2086
+    kill -KILL $pages
+    e2e_wait_until "the killed page process to go ($pages)" web_all_gone $pages
+}
+check_redirect_file_late() {
+    e2e_wait_until "the page to leave for a file" asked_for "$mark" /to-file 1
+    ended_mark=$(web_requests | grep -nxF /to-file | tail -n 1 | cut -d: -f1)
+}
+# The upper strip's page, harmless in itself, is asked for again and shows.
+upper_back() {
+    e2e_wait_until "the upper page to be asked for again" asked_for "$ended_mark" /tool_pc.html 1
+    e2e_wait_until "the upper strip to show again" strip_shows upper 295 8 468 60 $UPPER
+}
+after_end_kill_9() { upper_back; }
+after_end_redirect_file_late() { upper_back; }
+after_end_memory() { check_upper_gone; }
+after_end_memory_loop() { check_upper_gone; }
+
+# After a row that ends the shared page process: the lower strip's page is
+# asked for again in a process of its own and shows again, and the upper
+# strip is as the row says.
+check_process_ended() {
+    e2e_wait_until "the lower page to be asked for again" asked_for "$mark" /qqqun.html 2
+    e2e_wait_until "the lower strip to show again" strip_shows lower 22 $bottom_top 760 20 $LOWER
+    "after_end_${row//-/_}"
+}
+
 check_no_sandbox() {
     e2e_expect "no strip shows" strip_hidden upper 295 8 468 60 $UPPER
     e2e_expect "no strip shows" strip_hidden lower 22 $bottom_top 760 20 $LOWER
@@ -156,7 +198,7 @@ check_no_sandbox() {
 }
 
 run_row() {
-    local row=$1 clicks=$2 lower=$3 evidence=$4 before after helpers i page1
+    local row=$1 clicks=$2 lower=$3 ends=$4 evidence=$5 before after helpers i page1
     e2e_log "row $row"
     echo "$row" >"$row_file"
     mark=$(web_request_count)
@@ -194,6 +236,9 @@ run_row() {
     if declare -F "check_${row//-/_}" >/dev/null; then
         "check_${row//-/_}"
     fi
+    if [ "$ends" = ends ]; then
+        check_process_ended
+    fi
     helpers=$(web_child_processes "$E2E_APP_PID")
 
     # The calculator is still the user's.
@@ -219,14 +264,14 @@ run_row() {
     rm -f "$E2E_DESKTOP/Kelvora.desktop"
 }
 
-while read -r -u 3 row clicks lower evidence; do
+while read -r -u 3 row clicks lower ends evidence; do
     [ -n "$row" ] || continue
     case " ${E2E_HOSTILE_ROWS:-$row} " in *" $row "*) ;; *) continue ;; esac
     if [ "$row" = no-sandbox ] && ! can_fake_bwrap; then
         e2e_log "row $row skipped: no private mount namespace here"
         continue
     fi
-    run_row "$row" "$clicks" "$lower" "$evidence"
+    run_row "$row" "$clicks" "$lower" "$ends" "$evidence"
 done 3<<<"$ROWS"
 
 e2e_pass

@@ -267,8 +267,13 @@ void WebKitView::OnLoadChanged(WebKitWebView* web, WebKitLoadEvent event, gpoint
             }
             if (self->ownPageIn_) {
                 // A page in a new process: whatever the last one did, this
-                // one is there to be shown.
-                self->processGone_ = false;
+                // one is there to be shown. The window may have been shown
+                // already while the process was gone, and showing a visible
+                // window again tells the view nothing, so the view shows
+                // itself as its window is.
+                if (std::exchange(self->processGone_, false)) {
+                    self->SetVisible(self->visible_);
+                }
                 self->shown_ = address;
                 self->events_.OnNavigationCommitted(address);
             }

@@ -4,7 +4,9 @@
 Serves DIR like http.server, except the upper strip's page: for
 /tool_pc.html it answers as the attack named in ROW_FILE says, with
 ATTACK.html from DIR or with one of the answers below. /report?... is what
-the pages tell the test; it is only logged. Every request is logged on
+the pages tell the test; it is only logged. /to-file redirects to a local
+file, once a row; /after-lower answers once the lower strip's page has been
+served in this row. Every request is logged on
 standard error as http.server does.
 
 usage: server.py PORT DIR ROW_FILE
@@ -14,7 +16,12 @@ import sys
 import threading
 
 PORT, ROOT, ROW_FILE = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+# Rows whose attack is not the page's: it is the sample page.
+PLAIN_ROWS = {"plain", "kill-9"}
 never = threading.Event()
+lower_served = threading.Condition()
+lower_served_in = {}  # the row in which the lower strip's page was served
+left_for_file = {}  # the row in which /to-file has redirected
 
 
 def row():
@@ -36,6 +43,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if path == "/report":
             self.answer(204)
             return
+        if path == "/to-file":
+            if left_for_file.get("row") == row():
+                self.answer(204)  # once a row: the page asked for again stays
+                return
+            left_for_file["row"] = row()
+            self.answer(302, [("Location", "file:///etc/passwd")])
+            return
+        if path == "/after-lower":
+            attack = row()
+            with lower_served:
+                lower_served.wait_for(lambda: lower_served_in.get("row") == attack, 60)
+            self.answer(204)
+            return
+        if path == "/qqqun.html":
+            with lower_served:
+                lower_served_in["row"] = row()
+                lower_served.notify_all()
         if path == "/tool_pc.html":
             attack = row()
             if attack == "redirect-file":
@@ -50,7 +74,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             if attack == "no-answer":
                 never.wait()
                 return
-            self.path = "/" + attack + ".html" if attack and attack != "plain" else "/tool_pc.html"
+            own_page = attack and attack not in PLAIN_ROWS
+            self.path = "/" + attack + ".html" if own_page else "/tool_pc.html"
         super().do_GET()
 
     def answer(self, status, headers=(), body=b""):
