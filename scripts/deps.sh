@@ -11,7 +11,8 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb openbox xdotool xclip imagemagick desktop-file-utils x11-utils xauth python3 libglib2.0-bin
-               appstream lintian man-db python3-pyatspi at-spi2-core dbus-x11)
+               appstream lintian man-db python3-pyatspi at-spi2-core dbus-x11
+               stress-ng)
     # Building the Debian packages, and the software centres' catalogue from them.
     packages+=(debhelper appstream-compose)
 fi
