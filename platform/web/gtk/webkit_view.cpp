@@ -355,9 +355,14 @@ void WebKitView::Restart() {
         return;
     }
     browser_.StopSharing();
-    WebKitWebView* old = DropWidget();
+    // The old view stays allocated until the browser has let it go: a new
+    // view made at its freed address would be let go with it, and with the
+    // last live view gone the browser ends its memory cap and its context.
+    WebKitWebView* old = WEBKIT_WEB_VIEW(g_object_ref(web_));
+    DropWidget();
     MakeWidget(nullptr);
     browser_.ViewGone(old);
+    g_object_unref(old);
     if (failSource_ != 0) {
         return;  // the load had failed already
     }
