@@ -468,6 +468,11 @@ void CTicketCheckDlg::OnFillPage() {
     }
     if (m_result && m_fill) {
         m_fill(m_result->answer.bet);
+        // The QLC banker-drag page has no choice for a special number that is a banker.
+        const kv::engine::AnyBet& bet = m_result->answer.bet;
+        if (kv::engine::FormOf(bet).countsOf(bet).specialInBanker) {
+            SetProblem(0, "计算页不能选“特别号是胆码”，那里的结果把特别号算作拖码");
+        }
     }
 }
 
