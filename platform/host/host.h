@@ -163,6 +163,18 @@ public:
     virtual void OnGrabBroken(TopLevel* window) = 0;
 };
 
+// What the desktop's file chooser is asked for when a file is to be opened.
+struct FileFilter {
+    std::string name;                   // "开奖数据 (*.csv;*.json)"
+    std::vector<std::string> patterns;  // "*.csv", "*.json"
+};
+struct OpenFileRequest {
+    TopLevel* owner = nullptr;  // the chooser stays above it; none for a chooser on its own
+    std::string title;
+    std::vector<FileFilter> filters;  // the first is chosen at the start
+    std::string folder;               // where it starts; empty: where the desktop likes
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -204,6 +216,12 @@ public:
     // holds no text.
     virtual void SetClipboardText(const std::string& utf8) = 0;
     virtual std::optional<std::string> ClipboardText() = 0;
+
+    // Lets the user pick an existing file in the desktop's own file chooser, and waits for
+    // the answer: the file's path, or none when they cancel. Backends without one cancel.
+    virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest&) {
+        return std::nullopt;
+    }
 };
 
 // The host the layer runs on; set once at start.

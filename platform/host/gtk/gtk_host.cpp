@@ -176,6 +176,38 @@ std::optional<std::string> GtkHost::ClipboardText() {
     return out;
 }
 
+std::optional<std::string> GtkHost::ChooseFileToOpen(const OpenFileRequest& request) {
+    GtkWindow* parent =
+        request.owner ? GTK_WINDOW(static_cast<GtkTopLevel*>(request.owner)->Window()) : nullptr;
+    // The native chooser (the desktop portal where there is one, else GTK's own dialog), with
+    // its buttons in the desktop's language.
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+        request.title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+    GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
+    gtk_file_chooser_set_local_only(files, TRUE);
+    for (const FileFilter& wanted : request.filters) {
+        GtkFileFilter* filter = gtk_file_filter_new();
+        gtk_file_filter_set_name(filter, wanted.name.c_str());
+        for (const std::string& pattern : wanted.patterns) {
+            gtk_file_filter_add_pattern(filter, pattern.c_str());
+        }
+        gtk_file_chooser_add_filter(files, filter);  // the chooser owns it now
+    }
+    if (!request.folder.empty()) {
+        gtk_file_chooser_set_current_folder(files, request.folder.c_str());
+    }
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+    std::optional<std::string> chosen;
+    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+        if (gchar* path = gtk_file_chooser_get_filename(files)) {
+            chosen = path;
+            g_free(path);
+        }
+    }
+    g_object_unref(chooser);
+    return chosen;
+}
+
 void GtkHost::QueuePointer(GtkTopLevel* window, const PointerEvent& event) {
     queue_.push_back({window, event});
 }

@@ -35,6 +35,7 @@ public:
     void Beep() override;
     void SetClipboardText(const std::string& utf8) override;
     std::optional<std::string> ClipboardText() override;
+    std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
     void SetAccessibleTree(AccessibleTree* tree) override { accessibility_.SetTree(tree); }
     bool AccessibleInUse() override { return accessibility_.InUse(); }
     void NotifyAccessible(const AccessibleId& node, AccessibleEvent event) override {

@@ -145,6 +145,9 @@ public:
     }
     void SetClipboardText(const std::string& utf8) override { clipboard = utf8; }
     std::optional<std::string> ClipboardText() override { return clipboard; }
+    std::optional<std::string> ChooseFileToOpen(const kv::host::OpenFileRequest& request) override {
+        return fileChooser ? fileChooser(request) : std::nullopt;
+    }
 
     static LOGFONT TheDesktopFont() {
         LOGFONT lf;
@@ -258,6 +261,7 @@ public:
     std::vector<AccessibleNote> accessibleEvents;
     WPARAM modifiers = 0;  // MK_SHIFT, MK_CONTROL
     std::optional<std::string> clipboard;
+    FileChooserAnswer fileChooser;
     int insideStep = 0;
     bool fontAvailable = true;
 };
@@ -407,6 +411,7 @@ void ResetInput() {
     h.recordAccessible = false;
     h.accessibleEvents.clear();
     h.clipboard.reset();
+    h.fileChooser = nullptr;
     h.modifiers = 0;
     h.fontAvailable = true;
 }
@@ -549,6 +554,10 @@ std::optional<std::string> ClipboardText() {
 
 void SetClipboardText(const std::string& utf8) {
     TheHost().clipboard = utf8;
+}
+
+void AnswerFileChoosers(FileChooserAnswer answer) {
+    TheHost().fileChooser = std::move(answer);
 }
 
 int BeepCount() {

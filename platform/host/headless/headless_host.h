@@ -106,4 +106,10 @@ void SetClipboardText(const std::string& utf8);
 void SetDesktopFontAvailable(bool available);
 LOGFONT DesktopFont();
 
+// The desktop's file chooser: answers each request as the person would, while the layer
+// waits for it (until ResetInput; without one every chooser is cancelled).
+using FileChooserAnswer =
+    std::function<std::optional<std::string>(const kv::host::OpenFileRequest&)>;
+void AnswerFileChoosers(FileChooserAnswer answer);
+
 }  // namespace kv::host::headless
