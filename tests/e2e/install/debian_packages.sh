@@ -3,7 +3,8 @@
 # (the files git knows, or every file but the build folders outside git),
 # offline, and sets DEBIAN_OUT to the folder that holds them. The result is
 # kept in $E2E_BUILD/debian-packages for that state of the tree, so the
-# package tests build once. The headless tests are left to ctest (nocheck).
+# package tests build once. The build runs the headless tests, as Debian's
+# builders do.
 debian_packages() {
     local source_dir=$1
     command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null ||
@@ -38,7 +39,7 @@ debian_packages() {
     fi
     # parallel: the machine may be shared.
     (cd "$DEBIAN_OUT/kelvora" &&
-        DEB_BUILD_OPTIONS="nocheck parallel=${KELVORA_PACKAGE_JOBS:-6}" \
+        DEB_BUILD_OPTIONS="parallel=${KELVORA_PACKAGE_JOBS:-6}" \
             "${offline[@]}" dpkg-buildpackage -us -uc) >"$E2E_ARTIFACTS/dpkg-buildpackage.log" 2>&1 ||
         e2e_fail "dpkg-buildpackage failed: $(tail -n 30 "$E2E_ARTIFACTS/dpkg-buildpackage.log")"
     rm -rf "$DEBIAN_OUT/kelvora"
