@@ -1,7 +1,5 @@
 #include "skin/db_stretch_image.h"
 
-#include "skin/mem_dc.h"
-
 #include <algorithm>
 
 DBStretchImage::~DBStretchImage() {
@@ -9,6 +7,7 @@ DBStretchImage::~DBStretchImage() {
 }
 
 void DBStretchImage::DeletePieces() {
+    m_composed.reset();
     m_bmpFirst.DeleteObject();
     m_bmpMiddle.DeleteObject();
     m_bmpLast.DeleteObject();
@@ -129,20 +128,31 @@ void DBStretchImage::Draw(CDC* pDC, int x, int y, int cx, int cy) {
     }
 
     if (m_bHorizontal) {
-        CMemDC mem(cx, m_nHeight);
-        Compose(cx, [&](CBitmap& piece, int pos, int extent) {
-            mem.DrawState(CPoint(pos, 0), CSize(extent, m_nHeight),
-                          static_cast<HBITMAP>(piece.m_hObject), DST_BITMAP | DSS_NORMAL,
-                          static_cast<HBRUSH>(nullptr));
-        });
-        pDC->StretchBlt(x, y, cx, cy, &mem, 0, 0, cx, m_nHeight, SRCCOPY);
+        pDC->StretchBlt(x, y, cx, cy, &Composed(cx), 0, 0, cx, m_nHeight, SRCCOPY);
     } else {
-        CMemDC mem(m_nWidth, cy);
-        Compose(cy, [&](CBitmap& piece, int pos, int extent) {
-            mem.DrawState(CPoint(0, pos), CSize(m_nWidth, extent),
-                          static_cast<HBITMAP>(piece.m_hObject), DST_BITMAP | DSS_NORMAL,
-                          static_cast<HBRUSH>(nullptr));
-        });
-        pDC->StretchBlt(x, y, cx, cy, &mem, 0, 0, m_nWidth, cy, SRCCOPY);
+        pDC->StretchBlt(x, y, cx, cy, &Composed(cy), 0, 0, m_nWidth, cy, SRCCOPY);
     }
+}
+
+CMemDC& DBStretchImage::Composed(int length) {
+    if (m_composed && m_nComposedLength == length) {
+        return *m_composed;
+    }
+    m_nComposedLength = length;
+    if (m_bHorizontal) {
+        m_composed = std::make_unique<CMemDC>(length, m_nHeight);
+        Compose(length, [&](CBitmap& piece, int pos, int extent) {
+            m_composed->DrawState(CPoint(pos, 0), CSize(extent, m_nHeight),
+                                  static_cast<HBITMAP>(piece.m_hObject), DST_BITMAP | DSS_NORMAL,
+                                  static_cast<HBRUSH>(nullptr));
+        });
+    } else {
+        m_composed = std::make_unique<CMemDC>(m_nWidth, length);
+        Compose(length, [&](CBitmap& piece, int pos, int extent) {
+            m_composed->DrawState(CPoint(0, pos), CSize(m_nWidth, extent),
+                                  static_cast<HBITMAP>(piece.m_hObject), DST_BITMAP | DSS_NORMAL,
+                                  static_cast<HBRUSH>(nullptr));
+        });
+    }
+    return *m_composed;
 }

@@ -2,10 +2,15 @@
 // so that it can fill a rectangle of any size: the end pieces keep their size
 // at their ends, the middle piece is tiled between them, and the composed
 // strip is then stretched across the other axis to the rectangle's thickness.
+// The composed strip is kept for the next draw of the same length, since a
+// skinned element draws the same faces at the same sizes on every repaint.
 #pragma once
+
+#include <memory>
 
 #include "platform/draw/afx_gdi.h"
 #include "platform/wnd/user.h"
+#include "skin/mem_dc.h"
 
 class DBStretchImage {
 public:
@@ -39,8 +44,14 @@ protected:
 
 private:
     void DeletePieces();
+    // The strip composed at `length` pixels, made again only when the length
+    // or the pieces change.
+    CMemDC& Composed(int length);
     // Lays the pieces out along a strip of `length` pixels; draw(piece, pos,
     // extent) puts one piece at `pos` with `extent` pixels along the strip.
     template <typename DrawPiece>
     void Compose(int length, DrawPiece draw);
+
+    std::unique_ptr<CMemDC> m_composed;
+    int m_nComposedLength = 0;
 };

@@ -1,5 +1,6 @@
 // Block transfers: exact copies and nearest-pixel stretches.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/draw/internal/dc_state.h"
@@ -38,6 +39,48 @@ int Nearest(int i, int n, int m) {
     return static_cast<int>((2LL * i + 1) * m / (2LL * n));
 }
 
+// Rows copied in order from another surface. A plain copy moves whole rows
+// with memcpy: the top byte of a pixel word is never read, so it need not be
+// cleared on the way.
+void CopyStraight(DrawTarget& t, const RECT& area, const Surface& from, int srcX, int srcY,
+                  DWORD rop, std::optional<std::uint32_t> key) {
+    // The target columns and rows whose source pixels exist.
+    const LONG firstColumn = area.left + std::max(0, -srcX);
+    const LONG endColumn = area.left + std::min<LONG>(area.right - area.left, from.Width() - srcX);
+    const LONG firstRow = area.top + std::max(0, -srcY);
+    const LONG endRow = area.top + std::min<LONG>(area.bottom - area.top, from.Height() - srcY);
+    for (const RECT& c : t.clip()) {
+        RECT cut;
+        if (!IntersectRect(&cut, &area, &c)) {
+            continue;
+        }
+        const LONG left = std::max(cut.left, firstColumn);
+        const LONG right = std::min(cut.right, endColumn);
+        const LONG top = std::max(cut.top, firstRow);
+        const LONG bottom = std::min(cut.bottom, endRow);
+        for (LONG sy = top; left < right && sy < bottom; ++sy) {
+            std::uint32_t* out = PixelAt(t.surface(), left, sy);
+            const std::uint32_t* in =
+                PixelAt(from, srcX + (left - area.left), srcY + (sy - area.top));
+            if (key) {
+                for (LONG k = 0; k < right - left; ++k) {
+                    const std::uint32_t p = in[k] & kWhite;
+                    if (p != *key) {
+                        out[k] = Combine(rop, p, out[k] & kWhite);
+                    }
+                }
+            } else if (rop == SRCCOPY) {
+                std::memcpy(out, in, static_cast<size_t>(right - left) * sizeof *out);
+            } else {
+                for (LONG k = 0; k < right - left; ++k) {
+                    out[k] = Combine(rop, in[k] & kWhite, out[k] & kWhite);
+                }
+            }
+        }
+        t.Damage(cut);
+    }
+}
+
 }  // namespace
 
 BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& src, int srcX,
@@ -70,6 +113,11 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
     const std::uint32_t text = ToPixel(dst->textColor), back = ToPixel(dst->bkColor);
     const std::uint32_t srcBack = ToPixel(src.bkColor);
     const bool convert = src.mono != t.mono();
+    std::optional<std::uint32_t> key;
+    if (src.transparent) {
+        key = ToPixel(*src.transparent);
+    }
+    auto transparent = [&](std::uint32_t p) { return key && (p & kWhite) == *key; };
     auto sample = [&](std::uint32_t p) {
         p &= kWhite;
         if (src.mono && !t.mono()) {
@@ -79,6 +127,14 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
         }
         return p;
     };
+    RECT area{t.X(x), t.Y(y), t.X(x) + width, t.Y(y) + height};
+    // Same size, same direction, no colour change and another surface: whole
+    // rows in order, the commonest blit by far (a memory DC onto a window).
+    if (&from != &t.surface() && srcWidth == width && srcHeight == height && !flipX && !flipY &&
+        !convert) {
+        CopyStraight(t, area, from, srcX, srcY, rop, key);
+        return TRUE;
+    }
     // The source row and column under each target row and column; -1 where
     // the source has no pixel, which leaves the target as it is.
     std::vector<int> rows(static_cast<size_t>(height)), columns(static_cast<size_t>(width));
@@ -92,7 +148,6 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
         int sx = srcX + (flipX ? srcWidth - 1 - si : si);
         columns[static_cast<size_t>(i)] = sx >= 0 && sx < from.Width() ? sx : -1;
     }
-    RECT area{t.X(x), t.Y(y), t.X(x) + width, t.Y(y) + height};
 
     // A surface copied onto itself is read whole first, so that an
     // overlapping source is read before it is written.
@@ -107,18 +162,13 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
             const std::uint32_t* in = PixelAt(from, 0, rows[static_cast<size_t>(j)]);
             std::uint32_t* line = &block[static_cast<size_t>(j) * static_cast<size_t>(width)];
             for (int i = 0; i < width; ++i) {
-                if (columns[static_cast<size_t>(i)] >= 0) {
-                    line[i] = sample(in[columns[static_cast<size_t>(i)]]);
+                const int column = columns[static_cast<size_t>(i)];
+                if (column >= 0 && !transparent(in[column])) {
+                    line[i] = sample(in[column]);
                 }
             }
         }
     }
-    // Same size, same direction and no colour change: whole rows in order.
-    const bool straight =
-        block.empty() && srcWidth == width && srcHeight == height && !flipX && !flipY && !convert;
-    // The target columns whose source column exists, for straight rows.
-    const LONG firstColumn = area.left + std::max(0, -srcX);
-    const LONG endColumn = area.left + std::min(width, from.Width() - srcX);
 
     for (const RECT& c : t.clip()) {
         RECT cut;
@@ -132,30 +182,22 @@ BOOL Transfer(HDC dst, int x, int y, int width, int height, const BlitSource& sr
                 continue;
             }
             std::uint32_t* out = PixelAt(t.surface(), 0, sy);
-            if (straight) {
-                const LONG left = std::max(cut.left, firstColumn);
-                const LONG right = std::min(cut.right, endColumn);
-                if (right <= left) {
-                    continue;
-                }
-                const std::uint32_t* in = PixelAt(from, srcX + (left - area.left), row);
-                if (rop == SRCCOPY) {
-                    for (LONG k = 0; k < right - left; ++k) {
-                        out[left + k] = in[k] & kWhite;
-                    }
-                } else {
-                    for (LONG k = 0; k < right - left; ++k) {
-                        out[left + k] = Combine(rop, in[k] & kWhite, out[left + k] & kWhite);
+            const std::uint32_t* in = block.empty() ? PixelAt(from, 0, row) : nullptr;
+            if (in != nullptr && rop == SRCCOPY && !convert && !key) {
+                // A stretch or a mirror: each pixel from its own column.
+                for (LONG sx = cut.left; sx < cut.right; ++sx) {
+                    const int column = columns[static_cast<size_t>(sx - area.left)];
+                    if (column >= 0) {
+                        out[sx] = in[column];
                     }
                 }
                 continue;
             }
-            const std::uint32_t* in = block.empty() ? PixelAt(from, 0, row) : nullptr;
             for (LONG sx = cut.left; sx < cut.right; ++sx) {
                 const size_t i = static_cast<size_t>(sx - area.left);
                 std::uint32_t p;
                 if (in != nullptr) {
-                    if (columns[i] < 0) {
+                    if (columns[i] < 0 || transparent(in[columns[i]])) {
                         continue;
                     }
                     p = sample(in[columns[i]]);
@@ -207,4 +249,16 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     BlitSource s = SourceOf(src, offset);
     return Transfer(dst, x, y, width, height, s, srcX + offset.x, srcY + offset.y, srcWidth,
                     srcHeight, rop);
+}
+
+BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                    int srcWidth, int srcHeight, UINT transparent) {
+    if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) {
+        return FALSE;
+    }
+    POINT offset{};
+    BlitSource s = SourceOf(src, offset);
+    s.transparent = transparent;
+    return Transfer(dst, x, y, width, height, s, srcX + offset.x, srcY + offset.y, srcWidth,
+                    srcHeight, SRCCOPY);
 }

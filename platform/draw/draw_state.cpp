@@ -21,7 +21,7 @@ BOOL DrawBitmapState(HDC dc, HBITMAP handle, int x, int y, int cx, int cy) {
     int w = bitmap->surface->Width(), h = bitmap->surface->Height();
     w = cx > 0 ? std::min(cx, w) : w;
     h = cy > 0 ? std::min(cy, h) : h;
-    BlitSource src{bitmap->surface.get(), bitmap->mono, dc->bkColor};
+    BlitSource src{bitmap->surface.get(), bitmap->mono, dc->bkColor, std::nullopt};
     return Transfer(dc, x, y, w, h, src, 0, 0, w, h, SRCCOPY);
 }
 

@@ -38,6 +38,10 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
 // Nearest source pixel for every target pixel, whatever the stretch mode.
 BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                 int srcWidth, int srcHeight, DWORD rop);
+// StretchBlt's copy, leaving the target as it is wherever the source pixel
+// has the colour transparent (a COLORREF). Mirroring is not allowed.
+BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                    int srcWidth, int srcHeight, UINT transparent);
 
 // DST_BITMAP: the bitmap (data) unscaled at (x, y), cut to cx x cy; a zero
 // cx or cy means the bitmap's own size. DST_ICON: the icon (data).

@@ -11,7 +11,8 @@ using cairo_surface_t = struct _cairo_surface;
 namespace kv::draw {
 
 // A 32-bit xRGB pixel buffer (0x00RRGGBB words in native byte order), held
-// in a cairo image surface.
+// in a cairo image surface. The top byte of a word is never read (cairo may
+// set it when it draws), so plain copies move whole rows as they are.
 class Surface {
 public:
     // Starts black.

@@ -26,6 +26,8 @@ struct BlitSource {
     const Surface* surface = nullptr;
     bool mono = false;
     COLORREF bkColor = RGB(255, 255, 255);
+    // Source pixels of this colour leave the target as it is.
+    std::optional<COLORREF> transparent;
 };
 
 // Block transfer in logical coordinates of the target; the source

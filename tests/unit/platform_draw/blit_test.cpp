@@ -83,6 +83,41 @@ INSTANTIATE_TEST_SUITE_P(Widths, StretchTest,
                                            StretchCase{6, 3, {1, 3, 5}},
                                            StretchCase{4, 4, {0, 1, 2, 3}}));
 
+// The source pixel RGB(2, 1, 7) is the transparent one: where it lands, the
+// target keeps what it had; every other pixel is copied as StretchBlt would.
+struct TransparentCase {
+    const char* name;
+    int targetWidth;  // of the source's 6 columns, 2 rows from row 0
+    bool ontoItself;
+};
+
+class TransparentBltTest : public BlitTest,
+                           public ::testing::WithParamInterface<TransparentCase> {};
+
+TEST_P(TransparentBltTest, LeavesTheTargetWhereTheSourceHasTheTransparentColour) {
+    const TransparentCase& c = GetParam();
+    HDC target = c.ontoItself ? source_ : dc_;
+    const int top = c.ontoItself ? 2 : 0;
+    std::vector<COLORREF> before;
+    for (int x = 0; x < c.targetWidth; ++x) {
+        before.push_back(GetPixel(target, x, top + 1));
+    }
+    ASSERT_TRUE(
+        TransparentBlt(target, 0, top, c.targetWidth, 2, source_, 0, 0, 6, 2, RGB(2, 1, 7)));
+    for (int x = 0; x < c.targetWidth; ++x) {
+        const int column = static_cast<int>((2LL * x + 1) * 6 / (2LL * c.targetWidth));
+        const COLORREF expected = column == 2 ? before[static_cast<size_t>(x)] : RGB(column, 1, 7);
+        EXPECT_EQ(GetPixel(target, x, top + 1), expected) << "target column " << x;
+        EXPECT_EQ(GetPixel(target, x, top), RGB(column, 0, 7)) << "target column " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, TransparentBltTest,
+                         ::testing::Values(TransparentCase{"Straight", 6, false},
+                                           TransparentCase{"Stretched", 12, false},
+                                           TransparentCase{"OntoItself", 6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BlitTest, MonochromeSourceTakesTheTargetsTextAndBackgroundColours) {
     const BYTE row[2] = {0x40, 0x00};  // black, white
     HBITMAP mono = CreateBitmap(2, 1, 1, 1, row);
