@@ -110,12 +110,4 @@ HBITMAP LoadSharedBitmap(const void* module, unsigned id, kv::res::ResourceBytes
     return NewBitmapOn(std::move(surface), false);
 }
 
-void DropCachedBitmaps() {
-    Table& table = TheTable();
-    std::lock_guard guard(table.lock);
-    while (!table.entries.empty()) {
-        Forget(table, table.entries.end() - 1);
-    }
-}
-
 }  // namespace kv::draw

@@ -23,8 +23,7 @@ guint g_trimSource = 0;
 
 // Gives the heap's free memory back to the system a moment after large
 // buffers went, once the program has nothing to do (a GLib source only runs
-// while the program waits), rather than after every repaint. The bitmaps
-// kept for a burst of repaints go first.
+// while the program waits), rather than after every repaint.
 void ReturnFreedMemorySoon() {
     if (g_trimSource != 0) {
         return;
@@ -33,7 +32,6 @@ void ReturnFreedMemorySoon() {
         1,
         [](gpointer) -> gboolean {
             g_trimSource = 0;
-            DropCachedBitmaps();
             malloc_trim(0);
             return G_SOURCE_REMOVE;
         },
