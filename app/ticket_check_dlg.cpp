@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/ticket_draws.h"
+
 #include "engine/format_text.h"
 #include "engine/number_list.h"
 #include "pages/clipboard_text.h"
@@ -35,6 +37,8 @@ constexpr Place kPlaces[] = {
     {IDC_TC_GAME, 52, 10, 80, 22},
     {IDC_TC_FORM_LABEL, 150, 14, 40, 16},
     {IDC_TC_FORM, 192, 10, 80, 22},
+    {IDC_TC_DRAWS_LABEL, 290, 14, 56, 16},
+    {IDC_TC_DRAWS, 346, 10, 204, 22},
     {IDC_TC_TICKET_LABEL, 10, 43, 70, 16},
     {IDC_TC_TICKET, 80, 40, 470, 22},
     {IDC_TC_SIZE, 270, 122, 280, 16},
@@ -55,6 +59,8 @@ constexpr Place kPlaces[] = {
     {IDC_TC_PROBLEM, 10, kOptionsTop + 110, 540, 16},
     {IDC_TC_CHECK, 10, kOptionsTop + 132, 80, 26},
     {IDC_TC_FILL_PAGE, 100, kOptionsTop + 132, 100, 26},
+    {IDC_TC_OPEN_DRAWS, 210, kOptionsTop + 132, 120, 26},
+    {IDC_TC_CHECK_ALL, 340, kOptionsTop + 132, 90, 26},
     {IDCANCEL, 470, kOptionsTop + 132, 80, 26},
     {IDC_TC_RESULTS, 10, kOptionsTop + 168, 540, 230},
 };
@@ -137,6 +143,9 @@ ON_CONTROL(EN_CHANGE, IDC_TC_PRIZE2, &CTicketCheckDlg::OnOptionChanged)
 ON_CONTROL(EN_CHANGE, IDC_TC_PRIZE3, &CTicketCheckDlg::OnOptionChanged)
 ON_BN_CLICKED(IDC_TC_CHECK, &CTicketCheckDlg::OnCheck)
 ON_BN_CLICKED(IDC_TC_FILL_PAGE, &CTicketCheckDlg::OnFillPage)
+ON_BN_CLICKED(IDC_TC_OPEN_DRAWS, &CTicketCheckDlg::OnOpenDraws)
+ON_CBN_SELCHANGE(IDC_TC_DRAWS, &CTicketCheckDlg::OnDrawChosen)
+ON_BN_CLICKED(IDC_TC_CHECK_ALL, &CTicketCheckDlg::OnCheckAll)
 ON_WM_CONTEXTMENU()
 ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
@@ -192,6 +201,8 @@ BOOL CTicketCheckDlg::OnInitDialog() {
     m_size.SubclassDlgItem(IDC_TC_SIZE, this);
     m_problem.SubclassDlgItem(IDC_TC_PROBLEM, this);
     m_results.SubclassDlgItem(IDC_TC_RESULTS, this);
+    m_draws.SubclassDlgItem(IDC_TC_DRAWS, this);
+    m_draws.EnableWindow(FALSE);  // until a draw file is open
     m_ticket.SetLimitText(200);
     m_draw.SetLimitText(100);
     m_multiple.SetLimitText(2);
@@ -537,4 +548,96 @@ HBRUSH CTicketCheckDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         pDC->SetTextColor(kProblemColour);
     }
     return brush;
+}
+
+void CTicketCheckDlg::OnOpenDraws() {
+    char path[4096] = "";
+    OPENFILENAME ofn;
+    ofn.hwndOwner = GetSafeHwnd();
+    ofn.lpstrFilter = "开奖数据 (*.csv;*.json)\0*.csv;*.json\0所有文件\0*\0";
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = sizeof path;
+    ofn.lpstrTitle = "打开开奖数据";
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (GetOpenFileName(&ofn)) {
+        OpenDrawFile(path);
+    }
+}
+
+void CTicketCheckDlg::OpenDrawFile(const std::string& path) {
+    kv::draws::DrawFile file = kv::draws::ReadDrawFile(path);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (file.fault) {
+        // The file opened before, and everything typed, stay as they were.
+        SetProblem(0, "无法使用开奖数据：" + kv::app::DrawProblemText(name, *file.fault));
+        return;
+    }
+    m_drawFile = std::move(file);
+    if (m_drawFile->game != Form().game) {
+        m_game.SetCurSel(m_drawFile->game == kv::engine::Game::Ssq ? 0 : 1);
+        OnGameOrFormChanged();
+    }
+    m_draws.ResetContent();
+    // The newest draw first, as draw histories list them.
+    for (auto draw = m_drawFile->draws.rbegin(); draw != m_drawFile->draws.rend(); ++draw) {
+        m_draws.AddString(kv::app::DrawChoiceText(*draw).c_str());
+    }
+    m_draws.EnableWindow(TRUE);
+    const std::size_t bad = m_drawFile->badRows.size();
+    SetProblem(0, bad == 0 ? std::string()
+                           : std::to_string(bad) + " 行读不出，已略过，第一行是" +
+                                 kv::app::DrawProblemText(name, m_drawFile->badRows.front()));
+}
+
+void CTicketCheckDlg::OnDrawChosen() {
+    const int chosen = m_draws.GetCurSel();
+    if (!m_drawFile || chosen < 0 || static_cast<std::size_t>(chosen) >= m_drawFile->draws.size()) {
+        return;
+    }
+    const kv::draws::Draw& draw = m_drawFile->draws[m_drawFile->draws.size() - 1 - chosen];
+    // The draw's numbers, its own prizes and whether it paid 福运奖, as if typed.
+    m_draw.SetWindowText(kv::app::DrawNumbersText(draw).c_str());
+    for (std::int32_t level = 1; level <= 3; ++level) {
+        std::string prize;
+        for (const auto& [own, yuan] : draw.prizes) {
+            prize = own == level ? std::to_string(yuan) : prize;
+        }
+        m_prizes[level - 1].SetWindowText(prize.c_str());
+    }
+    if (Ssq()) {
+        m_fuyun.SetCheck(kv::draws::PaidFuyun(draw) ? BST_CHECKED : BST_UNCHECKED);
+    }
+    m_result.reset();
+    m_results.SetWindowText("");
+}
+
+void CTicketCheckDlg::OnCheckAll() {
+    if (!m_drawFile) {
+        SetProblem(IDC_TC_OPEN_DRAWS, "先打开开奖数据，再全部对奖");
+        return;
+    }
+    const kv::engine::BetForm& form = Form();
+    const kv::app::TicketReading ticket = kv::app::ReadTicket(form, TextOf(m_ticket));
+    const std::optional<std::int32_t> multiple =
+        ReadInteger(TextOf(m_multiple), kv::engine::kMinMultiple, kv::engine::kMaxMultiple);
+    m_result.reset();
+    m_results.SetWindowText("");
+    if (!ticket.Good()) {
+        SetProblem(IDC_TC_TICKET, "彩票号码：" + ticket.problem);
+        GotoDlgCtrl(&m_ticket);
+        return;
+    }
+    if (!multiple) {
+        SetProblem(IDC_TC_MULTIPLE, "倍数要 1 到 99 之间的整数");
+        GotoDlgCtrl(&m_multiple);
+        return;
+    }
+    SetProblem(0, "");
+    // Each draw is paid with its own prizes and its own 福运奖.
+    kv::draws::CheckRules rules;
+    rules.multiple = *multiple;
+    const auto checks = kv::draws::CheckTicket(form, ticket.groups, m_drawFile->draws, rules);
+    const std::string text = kv::app::AllDrawsText(checks, kv::draws::Summarise(checks),
+                                                   m_afterTax.GetCheck() == BST_CHECKED);
+    m_results.SetWindowText(text.c_str());
 }

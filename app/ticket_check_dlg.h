@@ -3,7 +3,9 @@
 // the same numbers; 对奖 shows the engine's answer with the options asked for,
 // and Copy gives exactly what kelvora-calc prints for them. A plain dialog in
 // the desktop's frame, as the About box, and modeless: the main window stays
-// in use, and opening it again brings it to the front.
+// in use, and opening it again brings it to the front. 打开开奖数据… reads a
+// draw file and lists its draws to pick the draw from; 全部对奖 checks the
+// ticket against every one of them.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 
 #include "app/ball_grid.h"
 #include "app/ticket_answer.h"
+#include "draws/draw_file.h"
 #include "platform/afx.h"
 #include "res/resource.h"
 
@@ -45,6 +48,9 @@ protected:
     afx_msg void OnOptionChanged();
     afx_msg void OnCheck();
     afx_msg void OnFillPage();
+    afx_msg void OnOpenDraws();
+    afx_msg void OnDrawChosen();
+    afx_msg void OnCheckAll();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
@@ -62,6 +68,11 @@ private:
     std::optional<kv::app::TicketQuestion> ReadQuestion();
     void CopyResult();
 
+public:
+    // Reads a draw file as 打开开奖数据… does with the file chosen, and lists its draws.
+    void OpenDrawFile(const std::string& path);
+
+private:
     std::string m_formName = "ssq-fushi";
     FillPage m_fill;
     CComboBox m_game;
@@ -83,4 +94,6 @@ private:
     int m_marked = 0;
     bool m_syncing = false;
     std::optional<kv::app::TicketResult> m_result;
+    CComboBox m_draws;
+    std::optional<kv::draws::DrawFile> m_drawFile;
 };

@@ -58,6 +58,10 @@ bool IsReadFault(DrawFault fault);
 // command line (which translates it) and logs.
 std::string_view DrawFaultPattern(DrawFault fault);
 
+// The same in Chinese, for the window; the command line translates the English through its
+// catalogue, which holds these words.
+std::string_view ChineseDrawFaultPattern(DrawFault fault);
+
 // The pattern (DrawFaultPattern's, or a translation of it) with the problem's values put
 // in; without the file and the line.
 std::string DescribeDrawProblem(const DrawProblem& problem, std::string_view pattern);

@@ -235,3 +235,7 @@ constexpr int IDC_TC_PROBLEM = 1125;
 constexpr int IDC_TC_CHECK = 1126;
 constexpr int IDC_TC_FILL_PAGE = 1127;
 constexpr int IDC_TC_RESULTS = 1128;
+constexpr int IDC_TC_DRAWS_LABEL = 1129;
+constexpr int IDC_TC_DRAWS = 1130;  // the draws of the draw file opened, to pick one from
+constexpr int IDC_TC_OPEN_DRAWS = 1131;
+constexpr int IDC_TC_CHECK_ALL = 1132;
