@@ -43,6 +43,7 @@ ON_WM_GETDLGCODE()
 ON_WM_NCHITTEST()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
+ON_MESSAGE(WM_GETOBJECT, &CBallGrid::OnGetObject)
 END_MESSAGE_MAP()
 
 CBallGrid::CBallGrid() = default;
@@ -67,6 +68,7 @@ void CBallGrid::Reset(const BallPicks& picks, int columns, BallColours colours) 
         const SIZE size = GridSize();
         SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Invalidate(FALSE);
+        kv::wnd::NotifyPartsChanged(m_hWnd);
     }
 }
 
@@ -81,6 +83,7 @@ void CBallGrid::SetPicks(const std::vector<std::int32_t>& first,
     picks_.Assign(first, second);
     if (m_hWnd) {
         Invalidate(FALSE);
+        kv::wnd::NotifyPartsChanged(m_hWnd);
     }
 }
 
@@ -125,6 +128,7 @@ void CBallGrid::Take(int number) {
     InvalidateCell(number);
     const HWND self = m_hWnd;
     if (picks_.At(number) != before) {
+        kv::wnd::NotifyPartsChanged(self);
         Notify(BGN_CHANGED);
     }
     if (refusal_ != PickRefusal::None && ::IsWindow(self)) {
@@ -181,8 +185,7 @@ void CBallGrid::OnLButtonDown(UINT, CPoint point) {
         SetFocus();
     }
     if (std::optional<int> number = NumberAt(point)) {
-        InvalidateCell(focusNumber_);
-        focusNumber_ = *number;
+        MoveFocus(*number);
         Take(*number);
     }
 }
@@ -223,9 +226,14 @@ void CBallGrid::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
     if (next < picks_.Lo() || next > picks_.Hi()) {
         return;
     }
+    MoveFocus(next);
+}
+
+void CBallGrid::MoveFocus(int number) {
     InvalidateCell(focusNumber_);
-    focusNumber_ = next;
+    focusNumber_ = number;
     InvalidateCell(focusNumber_);
+    kv::wnd::NotifyPartFocus(m_hWnd, number - picks_.Lo());
 }
 
 // The template's static would let clicks through to the dialog.
@@ -245,6 +253,37 @@ void CBallGrid::OnSetFocus(CWnd*) {
 void CBallGrid::OnKillFocus(CWnd*) {
     focused_ = false;
     InvalidateCell(focusNumber_);
+}
+
+LRESULT CBallGrid::OnGetObject(WPARAM parts, LPARAM which) {
+    auto* out = reinterpret_cast<kv::wnd::AccessibleParts*>(parts);
+    if (which != kv::wnd::kObjectParts || out == nullptr) {
+        return 0;
+    }
+    // Each ball is a check box that reads its number; in a grid of two
+    // roles the first one (a banker) is also pressed.
+    out->role = kv::host::AccessibleRole::Panel;
+    for (int n = picks_.Lo(); n <= picks_.Hi(); ++n) {
+        const Pick pick = picks_.At(n);
+        kv::wnd::AccessiblePart ball;
+        ball.role = kv::host::AccessibleRole::CheckBox;
+        char name[4];
+        std::snprintf(name, sizeof name, "%02d", n);
+        ball.name = name;
+        ball.states = kv::host::kStateCheckable | kv::host::kStateFocusable;
+        if (pick != Pick::Off) {
+            ball.states |= kv::host::kStateChecked;
+        }
+        if (pick == Pick::First && picks_.TwoRoles()) {
+            ball.states |= kv::host::kStatePressed;
+        }
+        if (focused_ && n == focusNumber_) {
+            ball.states |= kv::host::kStateFocused;
+        }
+        ball.rect = CellOf(n);
+        out->parts.push_back(ball);
+    }
+    return TRUE;
 }
 
 }  // namespace kv::app

@@ -55,6 +55,8 @@ protected:
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnSetFocus(CWnd* oldWnd);
     afx_msg void OnKillFocus(CWnd* newWnd);
+    // Its balls, for assistive technology.
+    afx_msg LRESULT OnGetObject(WPARAM parts, LPARAM which);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -62,6 +64,7 @@ private:
     RECT CellOf(int number) const;
     void InvalidateCell(int number);
     void Take(int number);
+    void MoveFocus(int number);
     void Notify(WORD code);
 
     BallPicks picks_{1, 1, false, 0, 0};

@@ -14,6 +14,7 @@
 #include "platform/wnd/framework/afx_string.h"
 #include "platform/wnd/framework/afx_window_dcs.h"
 #include "platform/wnd/framework/afx_wnd.h"
+#include "platform/wnd/accessible.h"
 #include "platform/wnd/common_dialogs.h"
 #include "platform/wnd/user.h"
 #if __has_include("platform/wnd/controls/afx_controls.h")

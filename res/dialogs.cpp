@@ -145,8 +145,11 @@ DialogTemplate TicketCheckBox() {
         return Item(id, "Edit", "", Visibility(kShown) | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, x,
                     y, cx, 12);
     };
-    auto grid = [](int id, short x, short y) {
-        return Item(id, "Static", "", Visibility(kShown) | WS_TABSTOP | SS_NOTIFY, x, y, 10, 10);
+    // A grid of balls is drawn over a static; its name is a string.
+    auto grid = [](int id, unsigned nameId, short x, short y) {
+        return Named(
+            Item(id, "Static", "", Visibility(kShown) | WS_TABSTOP | SS_NOTIFY, x, y, 10, 10),
+            nameId);
     };
     auto check = [](int id, const char* text, short x, short y, short cx) {
         return Item(id, "Button", text, Visibility(kShown) | WS_TABSTOP | BS_AUTOCHECKBOX, x, y, cx,
@@ -166,11 +169,11 @@ DialogTemplate TicketCheckBox() {
                       // The draw field comes next in the tab order, then the grids.
                       label(IDC_TC_DRAW_LABEL, "开奖号码：", 7, 94, 44),
                       edit(IDC_TC_DRAW, 54, 92, 313),
-                      grid(IDC_TC_TICKET_GRID, 7, 44),
-                      grid(IDC_TC_TICKET_BLUE_GRID, 180, 44),
+                      grid(IDC_TC_TICKET_GRID, IDS_NAME_TICKET_GRID, 7, 44),
+                      grid(IDC_TC_TICKET_BLUE_GRID, IDS_NAME_TICKET_BLUE_GRID, 180, 44),
                       label(IDC_TC_SIZE, "", 180, 80, 187),
-                      grid(IDC_TC_DRAW_GRID, 7, 110),
-                      grid(IDC_TC_DRAW_BLUE_GRID, 180, 110),
+                      grid(IDC_TC_DRAW_GRID, IDS_NAME_DRAW_GRID, 7, 110),
+                      grid(IDC_TC_DRAW_BLUE_GRID, IDS_NAME_DRAW_BLUE_GRID, 180, 110),
                       label(IDC_TC_MULTIPLE_LABEL, "倍数：", 7, 162, 26),
                       edit(IDC_TC_MULTIPLE, 34, 160, 20),
                       label(IDC_TC_PRIZE1_LABEL, "一等奖：", 64, 162, 36),

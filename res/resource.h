@@ -40,6 +40,10 @@ constexpr int IDS_NAME_SPECIAL_HIT = 220;
 constexpr int IDS_NAME_BANKER_BOUGHT = 221;
 constexpr int IDS_NAME_BANKER_HIT = 222;
 constexpr int IDS_NAME_DRAG_BOUGHT = 223;
+constexpr int IDS_NAME_TICKET_GRID = 224;
+constexpr int IDS_NAME_TICKET_BLUE_GRID = 225;
+constexpr int IDS_NAME_DRAW_GRID = 226;
+constexpr int IDS_NAME_DRAW_BLUE_GRID = 227;
 // A result row, read as one line: the level, then the texts of its count,
 // prize per ticket and money labels. Level n is IDS_NAME_ROW_1 + n - 1.
 constexpr int IDS_NAME_ROW_1 = 231;

@@ -69,6 +69,7 @@ struct AccessibleId {
         Tool,      // tool `index` that a tooltip knows in the window (a drawn button)
         TabList,   // the row of page tabs that starts with the window
         MenuItem,  // item `index` of the menu an open menu window shows
+        Drawn,     // part `index` that a control draws itself and describes
     };
     HWND window = nullptr;
     Part part = Part::Window;

@@ -73,7 +73,10 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETFOCUS:
             if (w->alive && S().focus == w->hwnd) {
-                Tell(host, NodeOf(w), AccessibleEvent::Focus);
+                // A control that draws its parts gives the keys to one of them.
+                std::optional<int> part = FocusedPart(w);
+                Tell(host, part ? AccessibleId{w->hwnd, Part::Drawn, *part} : NodeOf(w),
+                     AccessibleEvent::Focus);
             }
             break;
         case WM_KILLFOCUS:
@@ -159,3 +162,35 @@ void TellHotItem(HWND combo, int item) {
 }
 
 }  // namespace kv::wnd::access
+
+namespace kv::wnd {
+
+void NotifyPartsChanged(HWND control) {
+    kv::host::Host* host = Host();
+    Window* w = FromHandle(control);
+    if (!host || !w || !host->AccessibleInUse()) {
+        return;
+    }
+    using kv::host::AccessibleEvent;
+    using Part = kv::host::AccessibleId::Part;
+    host->NotifyAccessible({control, Part::Window, -1}, AccessibleEvent::ChildrenChanged);
+    for (int i = 0, n = access::PartCount(w); i < n; ++i) {
+        host->NotifyAccessible({control, Part::Drawn, i}, AccessibleEvent::StateChanged);
+        host->NotifyAccessible({control, Part::Drawn, i}, AccessibleEvent::NameChanged);
+    }
+}
+
+void NotifyPartFocus(HWND control, int part) {
+    kv::host::Host* host = Host();
+    Window* w = FromHandle(control);
+    if (!host || !w || !host->AccessibleInUse() || S().focus != control) {
+        return;
+    }
+    using Part = kv::host::AccessibleId::Part;
+    for (int i = 0, n = access::PartCount(w); i < n; ++i) {
+        host->NotifyAccessible({control, Part::Drawn, i}, kv::host::AccessibleEvent::StateChanged);
+    }
+    host->NotifyAccessible({control, Part::Drawn, part}, kv::host::AccessibleEvent::Focus);
+}
+
+}  // namespace kv::wnd

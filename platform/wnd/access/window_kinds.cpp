@@ -125,7 +125,7 @@ unsigned StatesOf(const Window* w, AccessibleRole role) {
     if (Showing(w)) {
         states |= kv::host::kStateShowing;
     }
-    if (TakesFocus(role) && enabled) {
+    if ((TakesFocus(role) || (w->style & WS_TABSTOP)) && enabled) {
         states |= kv::host::kStateFocusable;
     }
     // With no window focused the active window takes the keys.

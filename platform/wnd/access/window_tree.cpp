@@ -7,6 +7,7 @@
 
 #include "platform/wnd/access/window_kinds.h"
 #include "platform/wnd/access/window_names.h"
+#include "platform/wnd/accessible.h"
 #include "platform/wnd/controls/combo_box_state.h"
 #include "platform/wnd/controls/tool_tip_tools.h"
 #include "platform/wnd/core/state.h"
@@ -213,6 +214,7 @@ public:
             case Part::ListItem:
                 return AccessibleId{w->hwnd, Part::DropList, -1};
             case Part::MenuItem:
+            case Part::Drawn:
                 return AccessibleId{w->hwnd, Part::Window, -1};
             case Part::TabList:
                 if (w->parent) {
@@ -244,6 +246,8 @@ public:
                 return DescribeTabList(w, info);
             case Part::MenuItem:
                 return DescribeMenuItem(w, node.index, info);
+            case Part::Drawn:
+                return DescribeDrawn(w, node.index, info);
             default:
                 return false;
         }
@@ -282,6 +286,19 @@ public:
             case Part::MenuItem: {
                 const int item = node.index;
                 Defer([hwnd, item] { ChooseTrackedItem(hwnd, item); });
+                return true;
+            }
+            case Part::Drawn: {
+                kv::wnd::AccessibleParts parts;
+                if (!QueryParts(w, parts) || node.index < 0 ||
+                    node.index >= static_cast<int>(parts.parts.size())) {
+                    return false;
+                }
+                const RECT rc = parts.parts[static_cast<std::size_t>(node.index)].rect;
+                const POINT origin = ClientOriginOnScreen(w);
+                const POINT centre{origin.x + (rc.left + rc.right) / 2,
+                                   origin.y + (rc.top + rc.bottom) / 2};
+                Defer([hwnd, centre] { ClickOnScreen(hwnd, centre); });
                 return true;
             }
             case Part::Tool: {
@@ -362,6 +379,12 @@ private:
             out.push_back({w->hwnd, Part::DropList, -1});
             return;
         }
+        if (kv::wnd::AccessibleParts parts; QueryParts(w, parts)) {
+            for (std::size_t i = 0; i < parts.parts.size(); ++i) {
+                out.push_back({w->hwnd, Part::Drawn, static_cast<int>(i)});
+            }
+            return;
+        }
         if (TrackedMenuView menu; ViewTrackedMenu(w->hwnd, menu)) {
             for (std::size_t i = 0; i < menu.itemRects.size(); ++i) {
                 out.push_back({w->hwnd, Part::MenuItem, static_cast<int>(i)});
@@ -387,8 +410,11 @@ private:
     }
 
     static void DescribeWindow(Window* w, AccessibleInfo& info) {
-        const AccessibleRole own = RoleOf(w);
-        info.role = WindowRole(w);
+        AccessibleRole own = RoleOf(w);
+        if (kv::wnd::AccessibleParts parts; QueryParts(w, parts)) {
+            own = parts.role;
+        }
+        info.role = IsPageTab(w) ? AccessibleRole::PageTab : own;
         info.name = NameOf(w, own);
         if (std::string tip = w->parent ? TipOf(w) : std::string{}; tip != info.name) {
             info.description = tip;
@@ -485,6 +511,28 @@ private:
         return true;
     }
 
+    static bool DescribeDrawn(Window* w, int index, AccessibleInfo& info) {
+        kv::wnd::AccessibleParts parts;
+        if (!QueryParts(w, parts) || index < 0 || index >= static_cast<int>(parts.parts.size())) {
+            return false;
+        }
+        const kv::wnd::AccessiblePart& part = parts.parts[static_cast<std::size_t>(index)];
+        info.role = part.role;
+        info.name = part.name;
+        const unsigned inherited =
+            kv::host::kStateEnabled | kv::host::kStateVisible | kv::host::kStateShowing;
+        info.states = part.states | (StatesOf(w, AccessibleRole::Unknown) & inherited);
+        // A part has the keys only while its control has them.
+        if (S().focus != w->hwnd) {
+            info.states &= ~kv::host::kStateFocused;
+        }
+        const POINT o = ClientOriginOnScreen(w);
+        info.screen = part.rect;
+        OffsetRect(&info.screen, o.x, o.y);
+        info.actions = ActionsOf(info.role);
+        return true;
+    }
+
     static bool DescribeMenuItem(Window* popup, int index, AccessibleInfo& info) {
         TrackedMenuView view;
         Menu* menu = ViewTrackedMenu(popup->hwnd, view) ? MenuFromHandle(view.menu) : nullptr;
@@ -543,6 +591,30 @@ private:
 };
 
 }  // namespace
+
+bool QueryParts(const Window* w, kv::wnd::AccessibleParts& parts) {
+    return w && w->alive &&
+           SendMessage(w->hwnd, WM_GETOBJECT, reinterpret_cast<WPARAM>(&parts),
+                       kv::wnd::kObjectParts) != 0;
+}
+
+std::optional<int> FocusedPart(Window* w) {
+    kv::wnd::AccessibleParts parts;
+    if (!QueryParts(w, parts)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < parts.parts.size(); ++i) {
+        if (parts.parts[i].states & kv::host::kStateFocused) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+int PartCount(Window* w) {
+    kv::wnd::AccessibleParts parts;
+    return QueryParts(w, parts) ? static_cast<int>(parts.parts.size()) : 0;
+}
 
 Window* PageOfTab(const Window* tab) {
     if (!tab || !tab->parent || !tab->nameId || !ClassIs(tab, "Button")) {

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "platform/host/accessible.h"
+#include "platform/wnd/accessible.h"
 #include "platform/wnd/core/window.h"
 
 namespace kv::wnd::access {
 
 using kv::host::AccessibleId;
+
+// What a control that draws parts of its own says of them; false for others.
+bool QueryParts(const Window* w, kv::wnd::AccessibleParts& parts);
+std::optional<int> FocusedPart(Window* w);
+int PartCount(Window* w);
 
 // A button named like a child dialog of the same parent is that page's tab.
 Window* PageOfTab(const Window* tab);

@@ -5,7 +5,8 @@ reader's user would: reads the tabs and the lists of the page on show,
 changes a list through its accessible selection and reads the summary line,
 presses 奖金计算 through its action and reads the total and the result rows,
 follows the focus after Tab, opens the About box through the system menu's
-item and reads it, and ends the program with the close button's action.
+item and reads it, does the same with 号码对奖 and presses a ball of its
+grid, and ends the program with the close button's action.
 Exits 0 when all holds; otherwise prints what did not and exits 1.
 
     screen_reader.py
@@ -189,6 +190,29 @@ def main():
     ok.queryAction().doAction(0)
     wait_for("the About box to close",
              lambda: window(app, pyatspi.ROLE_DIALOG, "关于 Kelvora") is None)
+
+    # 号码对奖, the same way: its fields by their labels, its grids of balls
+    # as check boxes; a ball pressed through its action is taken.
+    key("alt+space")
+    item = wait_for("the 号码对奖 item of the system menu",
+                    lambda: named(app, pyatspi.ROLE_MENU_ITEM, "号码对奖(C)..."))
+    item.queryAction().doAction(0)
+    ticket = wait_for("the 号码对奖 dialog", lambda: window(app, pyatspi.ROLE_DIALOG, "号码对奖"))
+    wait_for("its fields", lambda: named(ticket, pyatspi.ROLE_TEXT, "彩票号码"))
+    expect("its lists", [c.name for c in descendants(ticket, pyatspi.ROLE_COMBO_BOX)],
+           ["彩种", "玩法"])
+    expect("its number fields", [t.name for t in descendants(ticket, pyatspi.ROLE_TEXT)][:2],
+           ["彩票号码", "开奖号码"])
+    grid = named(ticket, pyatspi.ROLE_PANEL, "彩票号码选号")
+    ball = [b for b in descendants(grid, pyatspi.ROLE_CHECK_BOX) if b.name == "07"][0]
+    ball.queryAction().doAction(0)
+    wait_for("ball 07 to be taken", lambda: ball.getState().contains(pyatspi.STATE_CHECKED))
+    boxes = [b.name[:2] for b in descendants(ticket, pyatspi.ROLE_CHECK_BOX)
+             if not b.name.isdigit()]
+    expect("its check boxes, by the start of their texts", boxes, ["福运", "税后"])
+    named(ticket, pyatspi.ROLE_PUSH_BUTTON, "关闭").queryAction().doAction(0)
+    wait_for("the 号码对奖 dialog to close",
+             lambda: window(app, pyatspi.ROLE_DIALOG, "号码对奖") is None)
 
     named(frame, pyatspi.ROLE_PUSH_BUTTON, "关闭").queryAction().doAction(0)
 

@@ -184,4 +184,41 @@ TEST_F(BallGridTest, ArrowsMoveTheFocusAndSpaceTakesTheBallThatHasIt) {
     EXPECT_EQ(Taken(), Numbers{});
 }
 
+TEST_F(BallGridTest, ItsBallsAreCheckBoxesThatAScreenReaderReadsAndPresses) {
+    using kv::host::AccessibleId;
+    kv::host::AccessibleTree& tree = kv::wnd::AccessibleWindows();
+    const AccessibleId self{grid_.m_hWnd, AccessibleId::Part::Window, -1};
+    std::vector<AccessibleId> balls = tree.Children(self);
+    ASSERT_EQ(balls.size(), 16u);
+    kv::host::AccessibleInfo info;
+    ASSERT_TRUE(tree.Describe(self, info));
+    EXPECT_EQ(info.role, kv::host::AccessibleRole::Panel);
+    ASSERT_TRUE(tree.Describe(balls[4], info));
+    EXPECT_EQ(info.role, kv::host::AccessibleRole::CheckBox);
+    EXPECT_EQ(info.name, "05");
+    EXPECT_EQ(info.states & kv::host::kStateChecked, 0u);
+
+    // Pressed through the tree, as a click on it: taken, checked, focused.
+    kv::host::headless::RecordAccessibleEvents();
+    ASSERT_TRUE(tree.Perform(balls[4], 0));
+    kv::app::tests::Pump();
+    EXPECT_EQ(Taken(), Numbers{5});
+    ASSERT_TRUE(tree.Describe(balls[4], info));
+    EXPECT_NE(info.states & kv::host::kStateChecked, 0u);
+    EXPECT_NE(info.states & kv::host::kStateFocused, 0u);
+
+    // An arrow moves the focus a screen reader follows to the next ball.
+    kv::app::tests::PressKey(VK_RIGHT);
+    kv::app::tests::Pump();
+    std::vector<AccessibleId> focus;
+    for (const kv::host::headless::AccessibleNote& note :
+         kv::host::headless::TakeAccessibleEvents()) {
+        if (note.event == kv::host::AccessibleEvent::Focus) {
+            focus.push_back(note.node);
+        }
+    }
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back(), balls[5]);
+}
+
 }  // namespace
