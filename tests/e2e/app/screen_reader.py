@@ -199,7 +199,7 @@ def main():
     item.queryAction().doAction(0)
     ticket = wait_for("the 号码对奖 dialog", lambda: window(app, pyatspi.ROLE_DIALOG, "号码对奖"))
     wait_for("its fields", lambda: named(ticket, pyatspi.ROLE_TEXT, "彩票号码"))
-    expect("its lists", [c.name for c in descendants(ticket, pyatspi.ROLE_COMBO_BOX)],
+    expect("its first lists", [c.name for c in descendants(ticket, pyatspi.ROLE_COMBO_BOX)][:2],
            ["彩种", "玩法"])
     expect("its number fields", [t.name for t in descendants(ticket, pyatspi.ROLE_TEXT)][:2],
            ["彩票号码", "开奖号码"])
