@@ -27,6 +27,14 @@ constexpr StateBit kStates[] = {
     {kStateActive, ATK_STATE_ACTIVE},         {kStatePressed, ATK_STATE_PRESSED},
 };
 
+std::vector<gunichar> CodePoints(const std::string& utf8) {
+    std::vector<gunichar> points;
+    for (const gchar* p = utf8.c_str(); *p; p = g_utf8_next_char(p)) {
+        points.push_back(g_utf8_get_char(p));
+    }
+    return points;
+}
+
 bool Contains(const std::vector<AccessibleId>& list, const AccessibleId& node) {
     return std::find(list.begin(), list.end(), node) != list.end();
 }
@@ -260,11 +268,35 @@ void GtkAccessibility::TellText(const AccessibleId& node, Record& record) {
         return;
     }
     const std::string old = std::exchange(*record.text, info.text);
-    const auto length = [](const std::string& s) {
-        return static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
-    };
-    g_signal_emit_by_name(record.object, "text-remove", 0, length(old), old.c_str());
-    g_signal_emit_by_name(record.object, "text-insert", 0, length(info.text), info.text.c_str());
+    // Only the part that changed, so a screen reader reads what was typed
+    // or deleted rather than the whole field again.
+    const std::vector<gunichar> before = CodePoints(old);
+    const std::vector<gunichar> after = CodePoints(info.text);
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const auto at = static_cast<gint>(head);
+    const auto removed = static_cast<gint>(before.size() - head - tail);
+    const auto inserted = static_cast<gint>(after.size() - head - tail);
+    if (removed > 0) {
+        gchar* text = g_utf8_substring(old.c_str(), at, at + removed);
+        g_signal_emit_by_name(record.object, "text-remove", at, removed, text);
+        g_free(text);
+    }
+    if (inserted > 0) {
+        gchar* text = g_utf8_substring(info.text.c_str(), at, at + inserted);
+        g_signal_emit_by_name(record.object, "text-insert", at, inserted, text);
+        g_free(text);
+    }
+    if (info.role == AccessibleRole::Text) {
+        g_signal_emit_by_name(record.object, "text-caret-moved", info.caret);
+    }
 }
 
 void GtkAccessibility::TellChoice(const AccessibleId& node, Record& record) {

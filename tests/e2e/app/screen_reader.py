@@ -101,14 +101,14 @@ def key(*keys):
     subprocess.run(["xdotool", "key", *keys], check=True)
 
 
-def focus_after(keys):
-    """The object whose focus is reported after the keys, with its state."""
-    focused = []
+def heard_after(keys, kind, wanted):
+    """The first event of kind after the keys for which wanted(event) holds."""
+    heard = []
     sent = []
 
-    def heard(event):
-        if sent and event.detail1 == 1:
-            focused.append(event.source)
+    def listen(event):
+        if sent and wanted(event):
+            heard.append(event)
             pyatspi.Registry.stop()
 
     def press():
@@ -116,14 +116,20 @@ def focus_after(keys):
         sent.append(True)
         return False
 
-    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(listen, kind)
     GLib.timeout_add(500, press)
     GLib.timeout_add(TIMEOUT * 1000, lambda: pyatspi.Registry.stop() and False)
     pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
-    if not focused:
-        fail("no focus reported after " + " ".join(keys))
-    return focused[-1]
+    pyatspi.Registry.deregisterEventListener(listen, kind)
+    if not heard:
+        fail("no %s after %s" % (kind, " ".join(keys)))
+    return heard[0]
+
+
+def focus_after(keys):
+    """The object whose focus is reported after the keys."""
+    event = heard_after(keys, "object:state-changed:focused", lambda e: e.detail1 == 1)
+    return event.source
 
 
 def main():
@@ -203,6 +209,15 @@ def main():
            ["彩种", "玩法"])
     expect("its number fields", [t.name for t in descendants(ticket, pyatspi.ROLE_TEXT)][:2],
            ["彩票号码", "开奖号码"])
+    # Typing into the ticket's field tells what was typed, not the whole field.
+    field = named(ticket, pyatspi.ROLE_TEXT, "彩票号码")
+    field.queryComponent().grabFocus()
+    wait_for("the ticket's field to take the focus",
+             lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+    key("0", "1")
+    wait_for("the first digit typed", lambda: text_of(field) == "01")
+    typed = heard_after(["space"], "object:text-changed:insert", lambda e: e.source == field)
+    expect("the text told as typed", (typed.detail1, typed.detail2, typed.any_data), (2, 1, " "))
     grid = named(ticket, pyatspi.ROLE_PANEL, "彩票号码选号")
     ball = [b for b in descendants(grid, pyatspi.ROLE_CHECK_BOX) if b.name == "07"][0]
     ball.queryAction().doAction(0)
