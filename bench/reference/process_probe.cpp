@@ -13,8 +13,11 @@
 // answer shows in its watched rectangle, and reports the longest wait. With
 // --turns the program runs with the turn watch loaded (turn_watch.cpp), and
 // the longest turn of its main loop over the same span is reported too.
-// Memory is the main process's resident and private dirty memory, and the
-// proportional memory of it and every process it started (web helpers).
+// Memory is the main process's resident and private dirty memory, and of it
+// and every process it started (web helpers): the proportional memory (PSS,
+// which moves with what else on the machine maps the same libraries) and the
+// private memory (USS, clean and dirty pages no other process maps), summed
+// and per kind of process.
 //
 // Points are in the window's own pixels; the window is the program's
 // visible 806 x 627 top-level window.
@@ -251,6 +254,39 @@ long TreePssKb(pid_t root) {
     return total;
 }
 
+long UssKb(pid_t pid) {
+    return RollupKb(pid, "Private_Clean") + RollupKb(pid, "Private_Dirty");
+}
+
+std::string CommandName(pid_t pid) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// Private memory of the tree: the main process, WebKit's page and network
+// processes, whatever else it started (the sandbox, the bus proxy), and all.
+std::string TreeUss(pid_t root) {
+    long main = 0, web = 0, network = 0, other = 0;
+    for (pid_t pid : ProcessTree(root)) {
+        const long kb = UssKb(pid);
+        // Command names are cut to 15 characters.
+        const std::string name = CommandName(pid);
+        if (pid == root)
+            main += kb;
+        else if (name.rfind("WebKitWebProces", 0) == 0)
+            web += kb;
+        else if (name.rfind("WebKitNetworkPr", 0) == 0)
+            network += kb;
+        else
+            other += kb;
+    }
+    return " uss_kb=" + std::to_string(main + web + network + other) +
+           " uss_main_kb=" + std::to_string(main) + " uss_web_kb=" + std::to_string(web) +
+           " uss_network_kb=" + std::to_string(network) + " uss_other_kb=" + std::to_string(other);
+}
+
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -407,8 +443,8 @@ int main(int argc, char** argv) {
 
     if (o.rssAfter > 0) {
         std::this_thread::sleep_until(start + std::chrono::seconds(o.rssAfter));
-        std::printf(" rss_kb=%ld dirty_kb=%ld pss_kb=%ld", ResidentKb(pid),
-                    RollupKb(pid, "Private_Dirty"), TreePssKb(pid));
+        std::printf(" rss_kb=%ld dirty_kb=%ld pss_kb=%ld%s", ResidentKb(pid),
+                    RollupKb(pid, "Private_Dirty"), TreePssKb(pid), TreeUss(pid).c_str());
     }
     std::printf("\n");
     std::fflush(stdout);

@@ -4,10 +4,13 @@
 // first page's texts in the Song-style font at 13 px, since a bare window
 // shows nothing of what text rendering costs at start and in memory. A click
 // anywhere repaints it with the total field's corner filled, so the click
-// figures compare like with like.
+// figures compare like with like. Built with web views (reference_views.h),
+// it is the fair web reference too.
 #include <gtk/gtk.h>
 
 #include <cstring>
+
+#include "bench/reference/reference_views.h"
 
 namespace {
 
@@ -105,12 +108,19 @@ int main(int argc, char** argv) {
     gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
     gtk_window_set_default_size(GTK_WINDOW(window), kWidth, kHeight);
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+    // As in Kelvora's windows: a fixed container with the picture's drawing
+    // area and, over it, any web views.
+    GtkWidget* fixed = gtk_fixed_new();
     GtkWidget* area = gtk_drawing_area_new();
+    gtk_widget_set_size_request(area, kWidth, kHeight);
     if (labels) {
         reference.layout = MakeLayout(area);
     }
     gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
-    gtk_container_add(GTK_CONTAINER(window), area);
+    gtk_fixed_put(GTK_FIXED(fixed), area, 0, 0);
+    gtk_container_add(GTK_CONTAINER(window), fixed);
+    const int viewArguments = labels ? 2 : 1;
+    AddReferenceViews(GTK_FIXED(fixed), argc - viewArguments, argv + viewArguments);
     g_signal_connect(area, "draw", G_CALLBACK(OnDraw), &reference);
     g_signal_connect(area, "button-release-event", G_CALLBACK(OnRelease), &reference);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
