@@ -335,6 +335,59 @@ void Paint(HWND hwnd, HDC dc, const Edit& e) {
     SelectObject(dc, oldFont);
 }
 
+// The edit's own menu on a right click: cut, copy, paste, delete and select all, each
+// offered when it can do something.
+void ContextMenu(HWND hwnd, const std::shared_ptr<Edit>& e, LPARAM lParam) {
+    enum : UINT { kCut = 1, kCopy, kPaste, kDelete, kSelectAll };
+    if (GetFocus() != hwnd) {
+        SetFocus(hwnd);
+    }
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the caret
+        at = POINT{kMargin + PrefixWidth(*e, e->text.Caret()) - e->scroll, 0};
+        ClientToScreen(hwnd, &at);
+    }
+    const bool selected = e->text.HasSelection();
+    const bool writable = !ReadOnly(hwnd);
+    const bool clipboardText = IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+    HMENU menu = CreatePopupMenu();
+    auto add = [&](UINT id, const char* text, bool enabled) {
+        AppendMenu(menu, MF_STRING | (enabled ? 0u : MF_GRAYED), id, text);
+    };
+    add(kCut, "剪切(&T)", selected && writable);
+    add(kCopy, "复制(&C)", selected);
+    add(kPaste, "粘贴(&P)", writable && clipboardText);
+    add(kDelete, "删除(&D)", selected && writable);
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    add(kSelectAll, "全选(&A)", e->text.Size() > 0);
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, hwnd, nullptr));
+    DestroyMenu(menu);
+    if (!IsWindow(hwnd)) {
+        return;
+    }
+    switch (chosen) {
+        case kCut:
+            Cut(hwnd, *e);
+            break;
+        case kCopy:
+            CopySelection(hwnd, *e);
+            break;
+        case kPaste:
+            Paste(hwnd, e);
+            break;
+        case kDelete:
+            EraseSelection(hwnd, *e, false);
+            break;
+        case kSelectAll:
+            e->text.Select(0, -1);
+            Refresh(hwnd, *e);
+            break;
+        default:
+            break;
+    }
+}
+
 LRESULT OnSelectionQuery(const Edit& e, WPARAM wParam, LPARAM lParam) {
     const auto start = static_cast<DWORD>(e.text.SelStart());
     const auto end = static_cast<DWORD>(e.text.SelEnd());
@@ -438,6 +491,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CAPTURECHANGED:
             e->mouseDown = false;
+            return 0;
+        case WM_CONTEXTMENU:
+            ContextMenu(hwnd, e, lParam);
             return 0;
         case WM_KEYDOWN:
             OnKeyDown(hwnd, e, wParam);

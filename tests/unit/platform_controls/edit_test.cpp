@@ -335,3 +335,29 @@ TEST_F(EditTest, TheCaretBlinksWhileTheEditHasTheFocus) {
 
 }  // namespace
 }  // namespace kv::wnd::controls::tests
+
+namespace kv::wnd::controls::tests {
+namespace {
+
+TEST_F(EditTest, ARightClickOffersTheEditsOwnMenu) {
+    SetWindowText(edit_, "01 02");
+    kv::host::headless::SetClipboardText("03");
+    RECT box;
+    GetWindowRect(edit_, &box);
+    auto menuKey = [&](UINT key) {
+        kv::host::headless::WhenIdle([key] { kv::host::headless::KeyPress(key); });
+        kv::host::headless::Click(box.right - 5, box.top + 5, kv::host::MouseButton::Right);
+        Pump();
+    };
+    menuKey('P');  // 粘贴(&P) at the caret, which stands at the start
+    EXPECT_EQ(Text(), "0301 02");
+    EXPECT_EQ(GetFocus(), edit_);
+    menuKey('A');  // 全选(&A)
+    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 7}));
+    menuKey('T');  // 剪切(&T)
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(kv::host::headless::ClipboardText(), "0301 02");
+}
+
+}  // namespace
+}  // namespace kv::wnd::controls::tests
