@@ -165,15 +165,57 @@ void GtkHost::SetClipboardText(const std::string& utf8) {
     gtk_clipboard_set_can_store(clipboard, nullptr, 0);
 }
 
+namespace {
+
+// One read of the clipboard. Another program owns it and may answer late or never; the
+// read gives up after a while, and an answer that comes later frees what it was for.
+struct ClipboardRead {
+    bool done = false;
+    bool abandoned = false;
+    bool timedOut = false;
+    std::optional<std::string> text;
+};
+
+constexpr guint kClipboardWaitMs = 1000;
+
+void OnClipboardText(GtkClipboard*, const gchar* text, gpointer data) {
+    auto* read = static_cast<ClipboardRead*>(data);
+    if (read->abandoned) {
+        delete read;
+        return;
+    }
+    if (text != nullptr) {
+        read->text = std::string(text);
+    }
+    read->done = true;
+}
+
+gboolean OnClipboardTimeout(gpointer data) {
+    static_cast<ClipboardRead*>(data)->timedOut = true;
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
 std::optional<std::string> GtkHost::ClipboardText() {
     GtkClipboard* clipboard = gtk_clipboard_get_for_display(display_, GDK_SELECTION_CLIPBOARD);
-    gchar* text = gtk_clipboard_wait_for_text(clipboard);
-    if (text == nullptr) {
+    auto* read = new ClipboardRead;
+    gtk_clipboard_request_text(clipboard, &OnClipboardText, read);
+    const guint timeout =
+        read->done ? 0 : g_timeout_add(kClipboardWaitMs, &OnClipboardTimeout, read);
+    while (!read->done && !read->timedOut) {
+        g_main_context_iteration(nullptr, TRUE);
+    }
+    if (!read->done) {
+        read->abandoned = true;  // the late answer frees it
         return std::nullopt;
     }
-    std::string out(text);
-    g_free(text);
-    return out;
+    if (timeout != 0 && !read->timedOut) {
+        g_source_remove(timeout);
+    }
+    std::optional<std::string> text = std::move(read->text);
+    delete read;
+    return text;
 }
 
 std::optional<std::string> GtkHost::ChooseFileToOpen(const OpenFileRequest& request) {

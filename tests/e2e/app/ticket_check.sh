@@ -30,9 +30,11 @@ e2e_geometry "$TICKET"
 xdotool mousemove $((WX + WW / 2)) $((WY + 10))
 e2e_expect "the program still runs" kill -0 "$E2E_APP_PID"
 
-# The ticket field has the focus; Tab goes to the draw field; Enter is 对奖.
-xdotool type --delay 20 "01 05 09 12 20 33 07 + 03 04"
-xdotool key Tab
+# The ticket field has the focus, and the ticket comes from another program
+# by Ctrl+V; Tab goes to the draw field; Enter is 对奖.
+printf '01 05 09 12 20 33 07 + 03 04' | xclip -selection clipboard
+e2e_wait_until "the ticket on the clipboard" clipboard_is "01 05 09 12 20 33 07 + 03 04"
+xdotool key ctrl+v Tab
 xdotool type --delay 20 "1,5,9,12,20,30+4"
 xdotool key Return ctrl+c
 expected=$("$CALC" ssq-fushi --red-numbers "01 05 09 12 20 33 07" --blue-numbers "03 04" \
