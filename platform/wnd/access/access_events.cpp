@@ -53,6 +53,13 @@ void TellTextChanged(kv::host::Host* host, Window* w) {
     }
 }
 
+void TellStatesBelow(kv::host::Host* host, Window* w) {
+    Tell(host, NodeOf(w), AccessibleEvent::StateChanged);
+    for (Window* child : w->children) {
+        TellStatesBelow(host, child);
+    }
+}
+
 void TellChoice(kv::host::Host* host, HWND combo) {
     Tell(host, {combo, Part::Window, -1}, AccessibleEvent::SelectionChanged);
     Tell(host, {combo, Part::DropList, -1}, AccessibleEvent::SelectionChanged);
@@ -89,6 +96,11 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_ENABLE:
+            // Controls take input only while every window above them does.
+            if (w->alive) {
+                TellStatesBelow(host, w);
+            }
+            break;
         case WM_ACTIVATE:
         case BM_SETCHECK:
         case BM_SETSTATE:

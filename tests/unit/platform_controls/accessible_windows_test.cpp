@@ -358,6 +358,13 @@ TEST_F(AccessibleWindowsTest, TheHostHearsOfFocusTextChoicesAndChildren) {
     EXPECT_TRUE(told(Of(Item(kRow)), AccessibleEvent::NameChanged)) << "reads the changed text";
     EXPECT_TRUE(told(Of(Item(kNameList)), AccessibleEvent::SelectionChanged));
     EXPECT_TRUE(told(Of(dlg_), AccessibleEvent::ChildrenChanged));
+
+    // A disabled dialog disables its controls too.
+    EnableWindow(dlg_, FALSE);
+    events = kv::host::headless::TakeAccessibleEvents();
+    EXPECT_TRUE(told(Of(Item(kOk)), AccessibleEvent::StateChanged));
+    EXPECT_EQ(Describe(Of(Item(kOk))).states & kv::host::kStateEnabled, 0u);
+    EnableWindow(dlg_, TRUE);
     EXPECT_EQ(Describe(Of(Item(kRow))).name, "一等奖, 1注, 奖金 ￥10元");
 }
 
