@@ -146,6 +146,7 @@ ON_BN_CLICKED(IDC_TC_FILL_PAGE, &CTicketCheckDlg::OnFillPage)
 ON_BN_CLICKED(IDC_TC_OPEN_DRAWS, &CTicketCheckDlg::OnOpenDraws)
 ON_CBN_SELCHANGE(IDC_TC_DRAWS, &CTicketCheckDlg::OnDrawChosen)
 ON_BN_CLICKED(IDC_TC_CHECK_ALL, &CTicketCheckDlg::OnCheckAll)
+ON_MESSAGE(WM_DROPFILES, &CTicketCheckDlg::OnDropFiles)
 ON_WM_CONTEXTMENU()
 ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
@@ -203,6 +204,8 @@ BOOL CTicketCheckDlg::OnInitDialog() {
     m_results.SubclassDlgItem(IDC_TC_RESULTS, this);
     m_draws.SubclassDlgItem(IDC_TC_DRAWS, this);
     m_draws.EnableWindow(FALSE);  // until a draw file is open
+    // A draw file dragged from the desktop opens as 打开开奖数据… opens it.
+    DragAcceptFiles(GetSafeHwnd(), TRUE);
     m_ticket.SetLimitText(200);
     m_draw.SetLimitText(100);
     m_multiple.SetLimitText(2);
@@ -587,6 +590,20 @@ void CTicketCheckDlg::OpenDrawFile(const std::string& path) {
     SetProblem(0, bad == 0 ? std::string()
                            : std::to_string(bad) + " 行读不出，已略过，第一行是" +
                                  kv::app::DrawProblemText(name, m_drawFile->badRows.front()));
+}
+
+LRESULT CTicketCheckDlg::OnDropFiles(WPARAM wParam, LPARAM) {
+    const auto drop = reinterpret_cast<HDROP>(wParam);
+    std::string path(DragQueryFile(drop, 0, nullptr, 0), '\0');
+    const bool one = DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) >= 1;
+    if (one) {
+        DragQueryFile(drop, 0, path.data(), static_cast<UINT>(path.size() + 1));
+    }
+    DragFinish(drop);
+    if (one) {
+        OpenDrawFile(path);
+    }
+    return 0;
 }
 
 void CTicketCheckDlg::OnDrawChosen() {

@@ -4,8 +4,8 @@
 // and Copy gives exactly what kelvora-calc prints for them. A plain dialog in
 // the desktop's frame, as the About box, and modeless: the main window stays
 // in use, and opening it again brings it to the front. 打开开奖数据… reads a
-// draw file and lists its draws to pick the draw from; 全部对奖 checks the
-// ticket against every one of them.
+// draw file (or takes one dropped on the window) and lists its draws to pick
+// the draw from; 全部对奖 checks the ticket against every one of them.
 #pragma once
 
 #include <functional>
@@ -51,6 +51,7 @@ protected:
     afx_msg void OnOpenDraws();
     afx_msg void OnDrawChosen();
     afx_msg void OnCheckAll();
+    afx_msg LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()

@@ -161,6 +161,8 @@ public:
     virtual void OnCloseRequest(TopLevel* window) = 0;
     // A pointer grab ended without UngrabPointer (another program took it).
     virtual void OnGrabBroken(TopLevel* window) = 0;
+    // Files of the desktop dropped on the window at a point of the screen.
+    virtual void OnDropFiles(TopLevel*, POINT, const std::vector<std::string>&) {}
 };
 
 // What the desktop's file chooser is asked for when a file is to be opened.

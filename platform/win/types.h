@@ -65,6 +65,9 @@ using HCURSOR = HICON__*;
 // Memory blocks (GlobalAlloc) and clipboard data are untyped handles.
 using HANDLE = void*;
 using HGLOBAL = HANDLE;
+// Files dropped on a window (WM_DROPFILES), read with DragQueryFile.
+struct HDROP__;
+using HDROP = HDROP__*;
 using SIZE_T = std::size_t;
 
 struct HGDIOBJ__ {

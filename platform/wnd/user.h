@@ -202,6 +202,18 @@ int GetSystemMetrics(int index);
 BOOL SystemParametersInfo(UINT action, UINT uiParam, void* pvParam, UINT winIni);
 BOOL MessageBeep(UINT type);
 
+// ---- Files dropped from the desktop ----
+
+// A window with WS_EX_ACCEPTFILES gets WM_DROPFILES (wParam: the HDROP) for the files dropped
+// on it or on a child that does not take them itself.
+void DragAcceptFiles(HWND hwnd, BOOL accept);
+// index 0xFFFFFFFF: how many files; file null: the characters the index-th path needs;
+// otherwise copies it, cut to size - 1 characters and ended, and returns what was copied.
+UINT DragQueryFile(HDROP drop, UINT index, LPTSTR file, UINT size);
+// Where the files were dropped, in the window's client coordinates; FALSE outside them.
+BOOL DragQueryPoint(HDROP drop, LPPOINT point);
+void DragFinish(HDROP drop);
+
 // ---- Memory blocks and the clipboard ----
 
 // Movable blocks: a handle that GlobalLock turns into the block's bytes.

@@ -145,6 +145,7 @@ void GtkHost::Deliver() {
                        [&](const WindowState& e) { sink_->OnStateChanged(window, e); },
                        [&](const Close&) { sink_->OnCloseRequest(window); },
                        [&](const GrabLost&) { sink_->OnGrabBroken(window); },
+                       [&](const Drop& e) { sink_->OnDropFiles(window, e.screen, e.paths); },
                    },
                    next.what);
     }
@@ -272,6 +273,10 @@ void GtkHost::QueueState(GtkTopLevel* window, WindowState state) {
 
 void GtkHost::QueueClose(GtkTopLevel* window) {
     queue_.push_back({window, Close{}});
+}
+
+void GtkHost::QueueDrop(GtkTopLevel* window, POINT screen, std::vector<std::string> paths) {
+    queue_.push_back({window, Drop{screen, std::move(paths)}});
 }
 
 void GtkHost::GrabBroken(GtkTopLevel* window) {

@@ -50,6 +50,7 @@ public:
     void QueueConfigure(GtkTopLevel* window, const RECT& bounds);
     void QueueState(GtkTopLevel* window, WindowState state);
     void QueueClose(GtkTopLevel* window);
+    void QueueDrop(GtkTopLevel* window, POINT screen, std::vector<std::string> paths);
     void GrabBroken(GtkTopLevel* window);
     // A window going away: drop its queued events and any grab it holds.
     void Forget(GtkTopLevel* window);
@@ -68,9 +69,14 @@ private:
     };
     struct Close {};
     struct GrabLost {};
+    struct Drop {
+        POINT screen;
+        std::vector<std::string> paths;
+    };
     struct Queued {
         GtkTopLevel* window;
-        std::variant<PointerEvent, KeyEvent, Focus, Configure, WindowState, Close, GrabLost> what;
+        std::variant<PointerEvent, KeyEvent, Focus, Configure, WindowState, Close, GrabLost, Drop>
+            what;
     };
 
     void Deliver();

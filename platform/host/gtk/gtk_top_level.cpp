@@ -93,6 +93,10 @@ GtkTopLevel::GtkTopLevel(GtkHost& host, const TopLevelParams& params)
     g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(window_, "grab-broken-event", G_CALLBACK(OnGrabBroken), this);
+    // Files dragged from the desktop: the layer decides which window takes them.
+    gtk_drag_dest_set(window_, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
+    gtk_drag_dest_add_uri_targets(window_);
+    g_signal_connect(window_, "drag-data-received", G_CALLBACK(OnDragDataReceived), this);
     g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
 
     SetBounds(params.bounds);
@@ -578,6 +582,31 @@ gboolean GtkTopLevel::OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
     GtkTopLevel* self = Self(data);
     self->host_.QueueClose(self);
     return TRUE;  // the layer decides whether the window goes
+}
+
+void GtkTopLevel::OnDragDataReceived(GtkWidget* widget, GdkDragContext* context, gint x, gint y,
+                                     GtkSelectionData* data, guint, guint time, gpointer self) {
+    std::vector<std::string> paths;
+    if (gchar** uris = gtk_selection_data_get_uris(data)) {
+        for (gchar** uri = uris; *uri != nullptr; ++uri) {
+            // Only local files: a dropped address has no path to read.
+            if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
+                paths.emplace_back(path);
+                g_free(path);
+            }
+        }
+        g_strfreev(uris);
+    }
+    gtk_drag_finish(context, !paths.empty(), FALSE, time);
+    if (paths.empty()) {
+        return;
+    }
+    gint originX = 0;
+    gint originY = 0;
+    if (GdkWindow* window = gtk_widget_get_window(widget)) {
+        gdk_window_get_origin(window, &originX, &originY);
+    }
+    Self(self)->host_.QueueDrop(Self(self), POINT{originX + x, originY + y}, std::move(paths));
 }
 
 gboolean GtkTopLevel::OnGrabBroken(GtkWidget*, GdkEventGrabBroken* event, gpointer data) {

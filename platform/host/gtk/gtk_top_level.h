@@ -60,6 +60,8 @@ private:
     static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
     static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken* event, gpointer self);
+    static void OnDragDataReceived(GtkWidget* widget, GdkDragContext* context, gint x, gint y,
+                                   GtkSelectionData* data, guint info, guint time, gpointer self);
     static void OnRealize(GtkWidget*, gpointer self);
 
     // The native child (a web view) that holds GTK's focus in this window,

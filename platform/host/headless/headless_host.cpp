@@ -556,6 +556,15 @@ void SetClipboardText(const std::string& utf8) {
     TheHost().clipboard = utf8;
 }
 
+void DropFiles(POINT screen, std::vector<std::string> paths) {
+    HeadlessHost& h = TheHost();
+    if (HeadlessWindow* target = h.WindowAt(screen)) {
+        h.QueueFor(target, [screen, paths](EventSink& s, HeadlessWindow* w) {
+            s.OnDropFiles(w, screen, paths);
+        });
+    }
+}
+
 void AnswerFileChoosers(FileChooserAnswer answer) {
     TheHost().fileChooser = std::move(answer);
 }

@@ -111,5 +111,7 @@ LOGFONT DesktopFont();
 using FileChooserAnswer =
     std::function<std::optional<std::string>(const kv::host::OpenFileRequest&)>;
 void AnswerFileChoosers(FileChooserAnswer answer);
+// Drops files from the desktop at a point of the screen, on the window there.
+void DropFiles(POINT screen, std::vector<std::string> paths);
 
 }  // namespace kv::host::headless

@@ -73,6 +73,8 @@ bool RouteNextInput();
 void ReleaseCaptureTo(HWND gainer);
 void SetCursorShape(HCURSOR cursor);
 Window* WindowAtScreenPoint(Window* top, POINT screen);
+// Files the host says were dropped on the top-level window at a screen point.
+void DeliverDroppedFiles(Window* top, POINT screen, const std::vector<std::string>& paths);
 
 // focus_activation.cpp
 void ForgetWindowInput(Window* w);  // capture, focus, activation of a window going away

@@ -57,6 +57,10 @@ public:
             PostMessage(w->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
     }
+    void OnDropFiles(kv::host::TopLevel* window, POINT screen,
+                     const std::vector<std::string>& paths) override {
+        DeliverDroppedFiles(WindowForNative(window), screen, paths);
+    }
     void OnGrabBroken(kv::host::TopLevel* window) override {
         Window* w = WindowForNative(window);
         if (Window* c = FromHandle(S().capture); c && w && TopLevelOf(c) == w) {

@@ -114,6 +114,17 @@ TEST_F(TicketDrawsTest, ListsTheDrawsPicksOneAndChecksAll) {
     EXPECT_EQ(TextOf(Item(IDC_TC_PROBLEM)), "");
 }
 
+TEST_F(TicketDrawsTest, AFileDroppedOnTheWindowOpensAsIfChosen) {
+    Open();
+    const std::string path = Write("dropped.csv", kQlcDraws);
+    RECT window{};
+    ::GetWindowRect(Dlg().m_ticketCheck.GetSafeHwnd(), &window);
+    headless::DropFiles(POINT{window.left + 300, window.top + 300}, {path, "/tmp/another.csv"});
+    kv::app::tests::Pump();
+    EXPECT_EQ(::SendMessage(Item(IDC_TC_DRAWS), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(::SendMessage(Item(IDC_TC_GAME), CB_GETCURSEL, 0, 0), 1);
+}
+
 TEST_F(TicketDrawsTest, AFileThatCannotServeIsNamedAndChangesNothing) {
     Open();
     SetText(IDC_TC_TICKET, "01 02 03 04 05 06 + 07");
