@@ -99,6 +99,7 @@ enum class AccessibleEvent {
     StateChanged,
     SelectionChanged,  // a chooser's chosen child
     ChildrenChanged,   // a child appeared or went
+    CaretMoved,        // an edit control's caret
     Destroyed,         // the window and its parts are gone
 };
 

@@ -234,6 +234,9 @@ void GtkAccessibility::Notify(const AccessibleId& node, AccessibleEvent event) {
         case AccessibleEvent::ChildrenChanged:
             TellChildren(node, *record);
             break;
+        case AccessibleEvent::CaretMoved:
+            TellCaret(node, *record);
+            break;
         default:
             break;
     }
@@ -294,9 +297,17 @@ void GtkAccessibility::TellText(const AccessibleId& node, Record& record) {
         g_signal_emit_by_name(record.object, "text-insert", at, inserted, text);
         g_free(text);
     }
-    if (info.role == AccessibleRole::Text) {
-        g_signal_emit_by_name(record.object, "text-caret-moved", info.caret);
+    TellCaret(node, record);
+}
+
+void GtkAccessibility::TellCaret(const AccessibleId& node, Record& record) {
+    AccessibleInfo info;
+    if (!ATK_IS_TEXT(record.object) || !Describe(node, info) || info.role != AccessibleRole::Text ||
+        (record.caret && *record.caret == info.caret)) {
+        return;
     }
+    record.caret = info.caret;
+    g_signal_emit_by_name(record.object, "text-caret-moved", info.caret);
 }
 
 void GtkAccessibility::TellChoice(const AccessibleId& node, Record& record) {

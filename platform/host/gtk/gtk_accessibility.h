@@ -61,6 +61,7 @@ private:
         std::optional<std::string> name;
         std::optional<std::string> text;
         std::optional<int> chosen;
+        std::optional<int> caret;
     };
     struct NativeWindow {
         GtkWidget* toplevel = nullptr;
@@ -71,6 +72,7 @@ private:
     void TellStates(const AccessibleId& node, Record& record);
     void TellName(const AccessibleId& node, Record& record);
     void TellText(const AccessibleId& node, Record& record);
+    void TellCaret(const AccessibleId& node, Record& record);
     void TellChoice(const AccessibleId& node, Record& record);
     void TellChildren(const AccessibleId& node, Record& record);
     void TellFocus(const AccessibleId& node);

@@ -139,6 +139,13 @@ void AfterMessage(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
         case CB_RESETCONTENT:
             Tell(host, {w->hwnd, Part::DropList, -1}, AccessibleEvent::ChildrenChanged);
             break;
+        case WM_KEYDOWN:
+        case WM_LBUTTONUP:
+            // Arrows and clicks move an edit control's caret without a message of its own.
+            if (w->alive && ClassIs(w, "Edit")) {
+                Tell(host, NodeOf(w), AccessibleEvent::CaretMoved);
+            }
+            break;
         case WM_COMMAND: {
             HWND from = reinterpret_cast<HWND>(lParam);
             Window* control = FromHandle(from);

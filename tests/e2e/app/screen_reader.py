@@ -218,6 +218,8 @@ def main():
     wait_for("the first digit typed", lambda: text_of(field) == "01")
     typed = heard_after(["space"], "object:text-changed:insert", lambda e: e.source == field)
     expect("the text told as typed", (typed.detail1, typed.detail2, typed.any_data), (2, 1, " "))
+    moved = heard_after(["Left"], "object:text-caret-moved", lambda e: e.source == field)
+    expect("the caret told after Left", moved.detail1, 2)
     grid = named(ticket, pyatspi.ROLE_PANEL, "彩票号码选号")
     ball = [b for b in descendants(grid, pyatspi.ROLE_CHECK_BOX) if b.name == "07"][0]
     ball.queryAction().doAction(0)

@@ -316,6 +316,15 @@ TEST_F(AccessibleWindowsTest, AnEditControlIsTextThatTellsWhatTheUserTypes) {
     EXPECT_NE(std::find(events.begin(), events.end(),
                         kv::host::headless::AccessibleNote{Of(edit), AccessibleEvent::TextChanged}),
               events.end());
+
+    // An arrow moves the caret, which the host hears of too.
+    kv::host::headless::KeyPress(VK_LEFT);
+    Pump();
+    EXPECT_EQ(Describe(Of(edit)).caret, 2);
+    events = kv::host::headless::TakeAccessibleEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        kv::host::headless::AccessibleNote{Of(edit), AccessibleEvent::CaretMoved}),
+              events.end());
 }
 
 TEST_F(AccessibleWindowsTest, AMessageBoxIsADialogWithItsTextAndButton) {
