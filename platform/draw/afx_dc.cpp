@@ -149,26 +149,6 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object) {
     return ::SelectObject(m_hDC, object);
 }
 
-CGdiObject* CDC::SelectStockObject(int kind) {
-    return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(kind)));
-}
-
-CPen* CDC::GetCurrentPen() const {
-    return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
-}
-
-CBrush* CDC::GetCurrentBrush() const {
-    return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));
-}
-
-CFont* CDC::GetCurrentFont() const {
-    return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)));
-}
-
-CBitmap* CDC::GetCurrentBitmap() const {
-    return CBitmap::FromHandle(static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)));
-}
-
 int CDC::SetBkMode(int mode) {
     return ::SetBkMode(m_hDC, mode);
 }
@@ -197,18 +177,6 @@ int CDC::GetStretchBltMode() const {
 CPoint CDC::SetViewportOrg(int x, int y) {
     POINT previous{};
     ::SetViewportOrgEx(m_hDC, x, y, &previous);
-    return previous;
-}
-
-CPoint CDC::GetViewportOrg() const {
-    POINT origin{};
-    ::GetViewportOrgEx(m_hDC, &origin);
-    return origin;
-}
-
-CPoint CDC::OffsetViewportOrg(int dx, int dy) {
-    POINT previous{};
-    ::OffsetViewportOrgEx(m_hDC, dx, dy, &previous);
     return previous;
 }
 
@@ -334,12 +302,6 @@ CPoint CDC::MoveTo(int x, int y) {
     POINT previous{};
     ::MoveToEx(m_hDC, x, y, &previous);
     return previous;
-}
-
-CPoint CDC::GetCurrentPosition() const {
-    POINT pos{};
-    ::GetCurrentPositionEx(m_hDC, &pos);
-    return pos;
 }
 
 BOOL CDC::LineTo(int x, int y) {

@@ -34,11 +34,6 @@ public:
     CGdiObject* SelectObject(CGdiObject* object);
     int SelectObject(CRgn* rgn);
     HGDIOBJ SelectObject(HGDIOBJ object);
-    CGdiObject* SelectStockObject(int kind);
-    CPen* GetCurrentPen() const;
-    CBrush* GetCurrentBrush() const;
-    CFont* GetCurrentFont() const;
-    CBitmap* GetCurrentBitmap() const;
 
     int SetBkMode(int mode);
     int GetBkMode() const;
@@ -50,8 +45,6 @@ public:
     int GetStretchBltMode() const;
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT pt) { return SetViewportOrg(pt.x, pt.y); }
-    CPoint GetViewportOrg() const;
-    CPoint OffsetViewportOrg(int dx, int dy);
 
     int SelectClipRgn(CRgn* rgn);
     int IntersectClipRect(int left, int top, int right, int bottom);
@@ -87,7 +80,6 @@ public:
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT pt) { return MoveTo(pt.x, pt.y); }
-    CPoint GetCurrentPosition() const;
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT pt) { return LineTo(pt.x, pt.y); }
     BOOL Polyline(const POINT* points, int count);

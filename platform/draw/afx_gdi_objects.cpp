@@ -145,11 +145,6 @@ UINT CGdiObject::GetObjectType() const {
     return ::GetObjectType(m_hObject);
 }
 
-BOOL CGdiObject::CreateStockObject(int kind) {
-    HGDIOBJ object = ::GetStockObject(kind);
-    return object && Attach(object);
-}
-
 CPen* CPen::FromHandle(HPEN pen) {
     return Typed<CPen>(pen);
 }
@@ -166,27 +161,12 @@ BOOL CBrush::CreateSolidBrush(COLORREF color) {
     return Adopt(*this, ::CreateSolidBrush(color));
 }
 
-BOOL CBrush::CreateSysColorBrush(int index) {
-    HBRUSH brush = ::GetSysColorBrush(index);
-    return brush && Attach(brush);
-}
-
 CFont* CFont::FromHandle(HFONT font) {
     return Typed<CFont>(font);
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
     return Adopt(*this, ::CreateFontIndirect(lf));
-}
-
-BOOL CFont::CreatePointFont(int pointSizeTenths, LPCTSTR faceName, CDC*) {
-    LOGFONT lf;
-    lf.lfHeight = -((pointSizeTenths * 96 + 360) / 720);
-    lf.lfCharSet = DEFAULT_CHARSET;
-    if (faceName) {
-        std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
-    }
-    return CreateFontIndirect(&lf);
 }
 
 int CFont::GetLogFont(LOGFONT* lf) const {
@@ -218,10 +198,6 @@ int CBitmap::GetBitmap(BITMAP* bm) const {
     return ::GetObject(m_hObject, sizeof(BITMAP), bm);
 }
 
-CSize CBitmap::GetBitmapDimension() const {
-    return CSize(0, 0);
-}
-
 CRgn* CRgn::FromHandle(HRGN rgn) {
     return Typed<CRgn>(rgn);
 }
@@ -246,10 +222,6 @@ void CRgn::SetRectRgn(int left, int top, int right, int bottom) {
 
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
     return ::CombineRgn(*this, a ? HRGN(*a) : nullptr, b ? HRGN(*b) : nullptr, mode);
-}
-
-int CRgn::CopyRgn(const CRgn* src) {
-    return ::CombineRgn(*this, src ? HRGN(*src) : nullptr, nullptr, RGN_COPY);
 }
 
 int CRgn::OffsetRgn(int dx, int dy) {

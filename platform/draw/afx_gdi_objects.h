@@ -23,7 +23,6 @@ public:
     HGDIOBJ GetSafeHandle() const { return m_hObject; }
     int GetObject(int size, LPVOID buffer) const;
     UINT GetObjectType() const;
-    BOOL CreateStockObject(int kind);
     operator HGDIOBJ() const { return m_hObject; }
 
     HGDIOBJ m_hObject = nullptr;
@@ -44,7 +43,6 @@ public:
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
     static CBrush* FromHandle(HBRUSH brush);
     BOOL CreateSolidBrush(COLORREF color);
-    BOOL CreateSysColorBrush(int index);
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
 };
 
@@ -52,8 +50,6 @@ class CFont : public CGdiObject {
 public:
     static CFont* FromHandle(HFONT font);
     BOOL CreateFontIndirect(const LOGFONT* lf);
-    // Height in tenths of a point at 96 pixels per inch.
-    BOOL CreatePointFont(int pointSizeTenths, LPCTSTR faceName, class CDC* dc = nullptr);
     int GetLogFont(LOGFONT* lf) const;
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };
@@ -66,7 +62,6 @@ public:
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     int GetBitmap(BITMAP* bm) const;
-    CSize GetBitmapDimension() const;
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
 
@@ -79,7 +74,6 @@ public:
                             int ellipseHeight);
     void SetRectRgn(int left, int top, int right, int bottom);
     int CombineRgn(const CRgn* a, const CRgn* b, int mode);
-    int CopyRgn(const CRgn* src);
     int OffsetRgn(int dx, int dy);
     int OffsetRgn(POINT pt) { return OffsetRgn(pt.x, pt.y); }
     BOOL PtInRegion(int x, int y) const;

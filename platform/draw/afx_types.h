@@ -19,7 +19,6 @@ public:
     void Offset(int dx, int dy) noexcept { x += dx, y += dy; }
     void Offset(POINT pt) noexcept { Offset(pt.x, pt.y); }
     void Offset(SIZE size) noexcept { Offset(size.cx, size.cy); }
-    void SetPoint(int nx, int ny) noexcept { x = nx, y = ny; }
 
     bool operator==(POINT pt) const noexcept { return x == pt.x && y == pt.y; }
     bool operator!=(POINT pt) const noexcept { return !(*this == pt); }
@@ -43,7 +42,6 @@ public:
     CSize(SIZE size) noexcept : SIZE(size) {}
     CSize(POINT pt) noexcept : SIZE{pt.x, pt.y} {}
 
-    void SetSize(int ncx, int ncy) noexcept { cx = ncx, cy = ncy; }
     bool operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
     bool operator!=(SIZE size) const noexcept { return !(*this == size); }
     CSize& operator+=(SIZE size) noexcept { return cx += size.cx, cy += size.cy, *this; }
@@ -83,7 +81,6 @@ public:
     operator LPCRECT() const noexcept { return this; }
 
     BOOL IsRectEmpty() const noexcept { return ::IsRectEmpty(this); }
-    BOOL IsRectNull() const noexcept { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     BOOL PtInRect(POINT pt) const noexcept { return ::PtInRect(this, pt); }
     void SetRect(int l, int t, int r, int b) noexcept { ::SetRect(this, l, t, r, b); }
     void SetRect(POINT topLeft, POINT bottomRight) noexcept {

@@ -246,16 +246,6 @@ bool IsMemoryDC(HDC dc) {
     return IsLiveDC(dc) && dc->kind == HDC__::Kind::Memory;
 }
 
-void SetDCWindow(HDC dc, HWND wnd) {
-    if (IsLiveDC(dc)) {
-        dc->window = wnd;
-    }
-}
-
-HWND DCWindow(HDC dc) {
-    return IsLiveDC(dc) ? dc->window : nullptr;
-}
-
 std::shared_ptr<Surface> BitmapSurface(HBITMAP bitmap) {
     BitmapObject* b = AsBitmap(bitmap);
     return b ? b->surface : nullptr;
@@ -419,14 +409,6 @@ BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) {
     return TRUE;
 }
 
-BOOL GetViewportOrgEx(HDC dc, LPPOINT origin) {
-    if (!Live(dc) || !origin) {
-        return FALSE;
-    }
-    *origin = dc->viewport;
-    return TRUE;
-}
-
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous) {
     if (!Live(dc)) {
         return FALSE;
@@ -486,18 +468,6 @@ int GetClipBox(HDC dc, LPRECT box) {
     POINT offset = LogicalOffset(dc);
     OffsetRect(box, -offset.x, -offset.y);
     return clip.Kind();
-}
-
-int GetClipRgn(HDC dc, HRGN rgn) {
-    RegionObject* r = AsRegion(rgn);
-    if (!Live(dc) || !r) {
-        return -1;
-    }
-    if (!dc->clip) {
-        return 0;
-    }
-    r->data = *dc->clip;
-    return 1;
 }
 
 int GetDeviceCaps(HDC dc, int index) {

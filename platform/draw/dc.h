@@ -29,7 +29,6 @@ BOOL GetCurrentPositionEx(HDC dc, LPPOINT pos);
 
 // The logical origin moves by the viewport origin (device pixels).
 BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
-BOOL GetViewportOrgEx(HDC dc, LPPOINT origin);
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
 
 // The DC's clip region, in logical coordinates; it is copied, and null
@@ -39,8 +38,6 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 // The box round everything drawing can reach, in logical coordinates.
 int GetClipBox(HDC dc, LPRECT box);
-// 1 when the DC has a clip region of its own (copied into rgn), 0 when not.
-int GetClipRgn(HDC dc, HRGN rgn);
 
 int GetDeviceCaps(HDC dc, int index);
 

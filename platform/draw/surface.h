@@ -50,7 +50,6 @@ public:
             CopyShared();
         }
     }
-    bool SharesPixels() const { return shared_; }
 
     // The box round every pixel drawn since the last TakeDamage.
     RECT Damage() const { return damage_; }
@@ -82,10 +81,6 @@ std::shared_ptr<Surface> DCSurface(HDC dc);
 POINT DCOrigin(HDC dc);
 RECT DCClipBoxOnSurface(HDC dc);
 bool IsMemoryDC(HDC dc);
-
-// The window a DC was handed out for; the drawing level only keeps it.
-void SetDCWindow(HDC dc, HWND wnd);
-HWND DCWindow(HDC dc);
 
 // The pixels of a bitmap, shared with it.
 std::shared_ptr<Surface> BitmapSurface(HBITMAP bitmap);

@@ -296,21 +296,3 @@ BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC tm) {
     tm->tmCharSet = lf.lfCharSet;
     return TRUE;
 }
-
-int GetTextFace(HDC dc, int size, LPTSTR face) {
-    if (!IsLiveDC(dc) || !dc->font) {
-        return 0;
-    }
-    const char* name = dc->font->lf.lfFaceName;
-    int length = static_cast<int>(std::strlen(name));
-    if (!face) {
-        return length + 1;
-    }
-    if (size <= 0) {
-        return 0;
-    }
-    int n = std::min(length, size - 1);
-    std::memcpy(face, name, static_cast<size_t>(n));
-    face[n] = '\0';
-    return n;
-}

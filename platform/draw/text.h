@@ -15,7 +15,6 @@ int DrawText(HDC dc, LPCTSTR text, int count, LPRECT rc, UINT format);
 BOOL TextOut(HDC dc, int x, int y, LPCTSTR text, int count);
 BOOL GetTextExtentPoint32(HDC dc, LPCTSTR text, int count, LPSIZE size);
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
-int GetTextFace(HDC dc, int size, LPTSTR face);
 
 namespace kv::draw {
 

@@ -118,16 +118,6 @@ void CHyperLink::UpdateToolTip() {
     m_toolTip.SetToolRect(this, kToolId, &rc);
 }
 
-void CHyperLink::SetColours(COLORREF link, COLORREF visited, COLORREF hover) {
-    m_crLink = link;
-    m_crVisited = visited;
-    // Without a hover colour of its own the link keeps a shade of red.
-    m_crHover = hover != static_cast<COLORREF>(-1) ? hover : RGB(255, 0, 0);
-    if (m_hWnd != nullptr) {
-        Invalidate();
-    }
-}
-
 COLORREF CHyperLink::GetTextColour() const {
     if (m_bOverControl) {
         return m_crHover;
@@ -147,10 +137,6 @@ void CHyperLink::SetUnderline(int underline) {
     if (m_hWnd != nullptr) {
         Invalidate();
     }
-}
-
-void CHyperLink::SetLinkCursor(HCURSOR cursor) {
-    m_hLinkCursor = cursor;
 }
 
 bool CHyperLink::Underlined() const {

@@ -21,7 +21,6 @@ public:
     void SetURL(LPCTSTR url);
     const std::string& GetURL() const { return m_url; }
 
-    void SetColours(COLORREF link, COLORREF visited, COLORREF hover = static_cast<COLORREF>(-1));
     COLORREF GetLinkColour() const { return m_crLink; }
     COLORREF GetVisitedColour() const { return m_crVisited; }
     COLORREF GetHoverColour() const { return m_crHover; }
@@ -34,13 +33,6 @@ public:
     // ulHover, ulNone or ulAlways.
     void SetUnderline(int underline = ulHover);
     int GetUnderline() const { return m_nUnderline; }
-
-    // On (the default), the control takes the size of its text when it is
-    // bound to its window.
-    void SetAutoSize(BOOL autoSize = TRUE) { m_bAdjustToFit = autoSize; }
-
-    void SetLinkCursor(HCURSOR cursor);
-    HCURSOR GetLinkCursor() const { return m_hLinkCursor; }
 
     BOOL IsMouseOver() const { return m_bOverControl; }
 

@@ -76,11 +76,9 @@ using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 // ---- Window classes and windows ----
 
 ATOM RegisterClass(const WNDCLASS* wc);
-BOOL UnregisterClass(LPCTSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCTSTR className, WNDCLASS* out);
 int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount);
 ULONG_PTR GetClassLongPtr(HWND hwnd, int index);
-ULONG_PTR SetClassLongPtr(HWND hwnd, int index, LONG_PTR value);
 
 HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
@@ -107,10 +105,6 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value);
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
 
-BOOL SetProp(HWND hwnd, LPCTSTR name, void* data);
-void* GetProp(HWND hwnd, LPCTSTR name);
-void* RemoveProp(HWND hwnd, LPCTSTR name);
-
 int GetWindowText(HWND hwnd, LPTSTR buffer, int maxCount);
 int GetWindowTextLength(HWND hwnd);
 BOOL SetWindowText(HWND hwnd, LPCTSTR text);
@@ -124,7 +118,6 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
-BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 DWORD GetMessagePos();
@@ -156,17 +149,13 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL InvalidateRgn(HWND hwnd, HRGN rgn, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
-BOOL ValidateRgn(HWND hwnd, HRGN rgn);
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN rgn, UINT flags);
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
-int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL erase);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
-HWND WindowFromDC(HDC hdc);
 // The window takes ownership of rgn (window coordinates); null removes the region.
 int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw);
 // Copies the window's region into rgn; answers ERROR when the window has none.
@@ -182,19 +171,16 @@ HWND GetFocus();
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND hwnd);
 BOOL SetForegroundWindow(HWND hwnd);
-HWND GetForegroundWindow();
 BOOL GetCursorPos(LPPOINT point);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 SHORT GetKeyState(int virtualKey);
-SHORT GetAsyncKeyState(int virtualKey);
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);
 
 // ---- Timers (on the host's clock) ----
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
-DWORD GetTickCount();
 
 // ---- System information ----
 
@@ -283,4 +269,3 @@ LRESULT SendDlgItemMessage(HWND dlg, int id, UINT msg, WPARAM wParam, LPARAM lPa
 HWND GetNextDlgTabItem(HWND dlg, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dlg, HWND control, BOOL previous);
 BOOL MapDialogRect(HWND dlg, LPRECT rect);
-LONG GetDialogBaseUnits();

@@ -29,7 +29,6 @@ struct HDC__ {
     COLORREF textColor = RGB(0, 0, 0);
     int stretchMode = BLACKONWHITE;
     POINT position{};
-    HWND window = nullptr;
 };
 
 namespace kv::draw {

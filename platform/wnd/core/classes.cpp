@@ -90,24 +90,6 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     return static_cast<ATOM>(0xC000 + Classes().size());
 }
 
-BOOL UnregisterClass(LPCTSTR className, HINSTANCE) {
-    if (!className) {
-        return FALSE;
-    }
-    std::string name = ClassNameOf(className);
-    auto& classes = Classes();
-    for (auto it = classes.begin(); it != classes.end(); ++it) {
-        if (SameName((*it)->name, name.c_str())) {
-            // Windows of the class may still point at it, so it is kept, nameless.
-            static std::vector<std::unique_ptr<WindowClass>> retired;
-            retired.push_back(std::move(*it));
-            classes.erase(it);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 BOOL GetClassInfo(HINSTANCE, LPCTSTR className, WNDCLASS* out) {
     if (!className || !out) {
         return FALSE;
@@ -167,36 +149,4 @@ ULONG_PTR GetClassLongPtr(HWND hwnd, int index) {
         return v;
     }
     return 0;
-}
-
-ULONG_PTR SetClassLongPtr(HWND hwnd, int index, LONG_PTR value) {
-    Window* w = FromHandle(hwnd);
-    if (!w) {
-        return 0;
-    }
-    WindowClass* c = w->cls;
-    ULONG_PTR old = GetClassLongPtr(hwnd, index);
-    switch (index) {
-        case GCLP_HBRBACKGROUND:
-            c->background = reinterpret_cast<HBRUSH>(value);
-            return old;
-        case GCLP_HCURSOR:
-            c->cursor = reinterpret_cast<HCURSOR>(value);
-            return old;
-        case GCLP_HICON:
-            c->icon = reinterpret_cast<HICON>(value);
-            return old;
-        case GCLP_WNDPROC:
-            c->proc = reinterpret_cast<WNDPROC>(value);
-            return old;
-        case GCL_STYLE:
-            c->style = static_cast<UINT>(value);
-            return old;
-        default:
-            break;
-    }
-    if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= c->classExtra.size()) {
-        std::memcpy(c->classExtra.data() + index, &value, sizeof(value));
-    }
-    return old;
 }

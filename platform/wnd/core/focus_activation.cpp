@@ -154,10 +154,6 @@ BOOL SetForegroundWindow(HWND hwnd) {
     return TRUE;
 }
 
-HWND GetForegroundWindow() {
-    return S().active;
-}
-
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     Window* w = FromHandle(hwnd);
     if (!w) {

@@ -541,10 +541,6 @@ SHORT GetKeyState(int virtualKey) {
     return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
 }
 
-SHORT GetAsyncKeyState(int virtualKey) {
-    return static_cast<SHORT>(GetKeyState(virtualKey) & 0x8000);
-}
-
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme) {
     if (!tme) {
         return FALSE;

@@ -191,23 +191,6 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     return FALSE;
 }
 
-BOOL WaitMessage() {
-    MSG m;
-    if (Retrieve(&m, nullptr, 0, 0, false)) {
-        return TRUE;
-    }
-    PresentAll();
-    if (kv::host::Host* h = Host()) {
-        DWORD timeout = kv::host::kInfinite;
-        if (auto due = NextTimerDue()) {
-            DWORD now = Now();
-            timeout = *due > now ? *due - now : 0;
-        }
-        h->WaitForEvents(timeout);
-    }
-    return TRUE;
-}
-
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) {
         return FALSE;

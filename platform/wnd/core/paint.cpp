@@ -120,9 +120,6 @@ HDC MakeWindowDC(Window* w, bool clientOnly, HRGN extraClipOnSurface) {
     RECT r = OnSurface(w, clientOnly);
     HDC dc = kv::draw::CreateSurfaceDC(top->top->surface, POINT{r.left, r.top}, clip);
     DeleteObject(clip);
-    if (dc) {
-        kv::draw::SetDCWindow(dc, w->hwnd);
-    }
     return dc;
 }
 
@@ -306,15 +303,6 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
     return TRUE;
 }
 
-BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
-    Window* w = FromHandle(hwnd);
-    if (!w) {
-        return FALSE;
-    }
-    Validate(w, rgn, nullptr, false);
-    return TRUE;
-}
-
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN rgn, UINT flags) {
     Window* w = FromHandle(hwnd);
     if (!w) {
@@ -351,34 +339,6 @@ BOOL UpdateWindow(HWND hwnd) {
         PresentTopLevel(TopLevelOf(w));
     }
     return TRUE;
-}
-
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
-    Window* w = FromHandle(hwnd);
-    if (!w) {
-        return FALSE;
-    }
-    RECT box{};
-    if (w->update) {
-        GetRgnBox(w->update, &box);
-    }
-    if (rect) {
-        *rect = box;
-    }
-    (void)erase;
-    return IsRectEmpty(&box) ? FALSE : TRUE;
-}
-
-int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL) {
-    Window* w = FromHandle(hwnd);
-    if (!w || !rgn) {
-        return ERROR;
-    }
-    if (!w->update) {
-        SetRectRgn(rgn, 0, 0, 0, 0);
-        return NULLREGION;
-    }
-    return CombineRgn(rgn, w->update, nullptr, RGN_COPY);
 }
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
@@ -470,10 +430,6 @@ int ReleaseDC(HWND, HDC hdc) {
         PresentTopLevel(TopLevelOf(w));
     }
     return 1;
-}
-
-HWND WindowFromDC(HDC hdc) {
-    return hdc ? kv::draw::DCWindow(hdc) : nullptr;
 }
 
 int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {

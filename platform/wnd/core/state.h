@@ -128,7 +128,6 @@ void DestroySystemMenu(Window* w);
 void OpenSystemMenu(Window* w, POINT screen, bool fromKeyboard);
 
 // dialogs
-bool IsDialogWindow(const Window* w);
 void FreeDialogData(Window* w);
 
 // Bookkeeping.

@@ -107,7 +107,3 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     std::erase_if(timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     return timers.size() != before ? TRUE : FALSE;
 }
-
-DWORD GetTickCount() {
-    return Now();
-}

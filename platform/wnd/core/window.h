@@ -2,7 +2,6 @@
 // for the one user-interface thread.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +56,6 @@ struct Window {
     LONG_PTR userData = 0;
     HINSTANCE instance = nullptr;
     std::vector<unsigned char> extra;
-    std::map<std::string, void*> props;
     HRGN region = nullptr;  // window coordinates, owned by the window
 
     // Painting state. The update region is in client coordinates.

@@ -159,38 +159,6 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     return SetLong(hwnd, index, value, sizeof(LONG_PTR));
 }
 
-BOOL SetProp(HWND hwnd, LPCTSTR name, void* data) {
-    Window* w = FromHandle(hwnd);
-    if (!w || !name) {
-        return FALSE;
-    }
-    w->props[name] = data;
-    return TRUE;
-}
-
-void* GetProp(HWND hwnd, LPCTSTR name) {
-    Window* w = FromHandle(hwnd);
-    if (!w || !name) {
-        return nullptr;
-    }
-    auto it = w->props.find(name);
-    return it == w->props.end() ? nullptr : it->second;
-}
-
-void* RemoveProp(HWND hwnd, LPCTSTR name) {
-    Window* w = FromHandle(hwnd);
-    if (!w || !name) {
-        return nullptr;
-    }
-    auto it = w->props.find(name);
-    if (it == w->props.end()) {
-        return nullptr;
-    }
-    void* v = it->second;
-    w->props.erase(it);
-    return v;
-}
-
 int GetWindowText(HWND hwnd, LPTSTR buffer, int maxCount) {
     if (!buffer || maxCount <= 0) {
         return 0;

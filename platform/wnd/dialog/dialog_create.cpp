@@ -195,12 +195,3 @@ BOOL MapDialogRect(HWND dlg, LPRECT rect) {
     rect->bottom = MulDivRound(rect->bottom, d->baseY, 8);
     return TRUE;
 }
-
-LONG GetDialogBaseUnits() {
-    static LONG units = [] {
-        int x = 8, y = 16;
-        MeasureBaseUnits(nullptr, x, y);
-        return static_cast<LONG>(MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
-    }();
-    return units;
-}

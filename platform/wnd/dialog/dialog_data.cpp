@@ -29,10 +29,6 @@ DialogData* AttachDialogData(HWND hwnd) {
     return slot.get();
 }
 
-bool IsDialogWindow(const Window* w) {
-    return w && Dialogs().count(w->hwnd) != 0;
-}
-
 void FreeDialogData(Window* w) {
     auto& d = Dialogs();
     auto it = d.find(w->hwnd);

@@ -42,10 +42,6 @@ HCURSOR CWinApp::LoadCursor(UINT id) const {
     return ::LoadCursor(m_hInstance, MAKEINTRESOURCE(id));
 }
 
-HICON CWinApp::LoadStandardIcon(LPCTSTR name) const {
-    return ::LoadIcon(nullptr, name);
-}
-
 CWinApp* AfxGetApp() {
     return g_app;
 }

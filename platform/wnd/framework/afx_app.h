@@ -19,7 +19,6 @@ public:
 
     HICON LoadIcon(UINT id) const;
     HCURSOR LoadCursor(UINT id) const;
-    HICON LoadStandardIcon(LPCTSTR name) const;
 
     CWnd* m_pMainWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;

@@ -20,7 +20,6 @@ public:
     static CMenu* FromHandle(HMENU menu);
     BOOL Attach(HMENU menu);
     HMENU Detach();
-    HMENU GetSafeHmenu() const { return m_hMenu; }
     operator HMENU() const { return m_hMenu; }
 
     BOOL CreateMenu();

@@ -32,11 +32,6 @@ bool IsSpace(char c) {
 
 }  // namespace
 
-int CString::Compare(const char* other) const {
-    int r = std::strcmp(s_.c_str(), other ? other : "");
-    return r < 0 ? -1 : r > 0 ? 1 : 0;
-}
-
 int CString::CompareNoCase(const char* other) const {
     const char* a = s_.c_str();
     const char* b = other ? other : "";
@@ -56,13 +51,6 @@ void CString::Format(const char* format, ...) {
     va_list args;
     va_start(args, format);
     s_ = FormatV(format, args);
-    va_end(args);
-}
-
-void CString::AppendFormat(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    s_ += FormatV(format, args);
     va_end(args);
 }
 
@@ -141,19 +129,6 @@ int CString::Find(char ch, int start) const {
     return p == std::string::npos ? -1 : static_cast<int>(p);
 }
 
-int CString::ReverseFind(char ch) const {
-    size_t p = s_.rfind(ch);
-    return p == std::string::npos ? -1 : static_cast<int>(p);
-}
-
-int CString::FindOneOf(const char* chars) const {
-    if (!chars) {
-        return -1;
-    }
-    size_t p = s_.find_first_of(chars);
-    return p == std::string::npos ? -1 : static_cast<int>(p);
-}
-
 CString CString::Mid(int first) const {
     return Mid(first, GetLength());
 }
@@ -171,20 +146,6 @@ CString CString::Left(int count) const {
 CString CString::Right(int count) const {
     count = std::clamp(count, 0, GetLength());
     return Mid(GetLength() - count, count);
-}
-
-CString& CString::MakeUpper() {
-    for (char& c : s_) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return *this;
-}
-
-CString& CString::MakeLower() {
-    for (char& c : s_) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return *this;
 }
 
 CString& CString::Trim() {

@@ -15,14 +15,12 @@ public:
     CString(char ch, int repeat = 1) : s_(static_cast<size_t>(repeat > 0 ? repeat : 0), ch) {}
 
     operator LPCTSTR() const { return s_.c_str(); }
-    LPCTSTR GetString() const { return s_.c_str(); }
     const std::string& str() const { return s_; }
 
     int GetLength() const { return static_cast<int>(s_.size()); }
     BOOL IsEmpty() const { return s_.empty() ? TRUE : FALSE; }
     void Empty() { s_.clear(); }
     char GetAt(int index) const { return s_.at(static_cast<size_t>(index)); }
-    void SetAt(int index, char ch) { s_.at(static_cast<size_t>(index)) = ch; }
     char operator[](int index) const { return GetAt(index); }
 
     CString& operator=(const char* text) {
@@ -64,12 +62,10 @@ public:
     friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
     friend bool operator<(const CString& a, const CString& b) { return a.s_ < b.s_; }
 
-    int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;
 
     // printf-style; pass strings as LPCTSTR.
     void Format(const char* format, ...);
-    void AppendFormat(const char* format, ...);
     // The string resource id of the program's module; FALSE (and empty) when missing.
     BOOL LoadString(UINT id);
 
@@ -82,16 +78,12 @@ public:
     // Byte position of the first match at or after start, or -1.
     int Find(const char* sub, int start = 0) const;
     int Find(char ch, int start = 0) const;
-    int ReverseFind(char ch) const;
-    int FindOneOf(const char* chars) const;
 
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
     CString Left(int count) const;
     CString Right(int count) const;
 
-    CString& MakeUpper();
-    CString& MakeLower();
     CString& Trim();
     CString& TrimLeft();
     CString& TrimRight();

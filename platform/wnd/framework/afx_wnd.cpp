@@ -181,10 +181,6 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
     return Modify(m_hWnd, GWL_STYLE, remove, add, flags);
 }
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
-    return Modify(m_hWnd, GWL_EXSTYLE, remove, add, flags);
-}
-
 CWnd* CWnd::GetDlgItem(int id) const {
     return FromHandle(::GetDlgItem(m_hWnd, id));
 }
@@ -197,10 +193,6 @@ void CWnd::GetDlgItem(int id, HWND* out) const {
 
 int CWnd::GetDlgCtrlID() const {
     return ::GetDlgCtrlID(m_hWnd);
-}
-
-int CWnd::SetDlgCtrlID(int id) {
-    return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, id));
 }
 
 CWnd* CWnd::GetParent() const {

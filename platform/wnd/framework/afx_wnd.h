@@ -90,13 +90,11 @@ public:
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
     // Children and relatives.
     CWnd* GetDlgItem(int id) const;
     void GetDlgItem(int id, HWND* out) const;
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int id);
     CWnd* GetParent() const;
     CWnd* SetParent(CWnd* newParent);
     CWnd* GetOwner() const;
