@@ -12,6 +12,7 @@ brackets. Tests and benchmarks may include anything.
 
     check_includes.py SOURCE_DIR
 """
+import os
 import pathlib
 import re
 import sys
@@ -134,17 +135,26 @@ def check_file(parts, root, rel, part):
     return faults
 
 
+def source_files(root):
+    """The tree's source files, build folders and hidden ones left out: tests
+    may be writing into a build folder while this reads."""
+    found = []
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = sorted(d for d in subfolders
+                               if not (folder == str(root) and d.startswith("build"))
+                               and not d.startswith("."))
+        for name in files:
+            if pathlib.Path(name).suffix in (".h", ".hpp", ".c", ".cc", ".cpp"):
+                found.append(pathlib.Path(folder, name).relative_to(root).as_posix())
+    return sorted(found)
+
+
 def main():
     root = pathlib.Path(sys.argv[1]).resolve()
     parts = read_parts(root)
     faults = []
     checked = 0
-    for file in sorted(root.rglob("*")):
-        if file.suffix not in (".h", ".hpp", ".c", ".cc", ".cpp") or not file.is_file():
-            continue
-        rel = file.relative_to(root).as_posix()
-        if rel.startswith("build") or "/." in "/" + rel:
-            continue
+    for rel in source_files(root):
         part = owner(parts, rel)
         if part is None:
             faults.append(f"{rel}: belongs to no part: give it to one in the top CMakeLists.txt")
