@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <istream>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -24,6 +25,7 @@
 #include "cli/text_writer.h"
 #include "cli/translation.h"
 #include "engine/answer_text.h"
+#include "engine/bet_forms.h"
 #include "engine/format_text.h"
 
 namespace kv::cli {
@@ -136,9 +138,9 @@ void AppendNotABet(std::string& out, BatchFormat format, long lineNumber, std::s
 
 // A ticket's answer against a draw file, on one line of the batch's format.
 void AppendDrawsAnswer(std::string& out, BatchFormat format, long lineNumber,
-                       std::string_view input, const BetCommand& command, const BetOutcome& outcome,
+                       std::string_view input, bool everyDraw, const BetOutcome& outcome,
                        const DrawsChecked& checked) {
-    const DrawsAnswer answer{checked.checks, checked.summary, &outcome, ShowsEveryDraw(command)};
+    const DrawsAnswer answer{checked.checks, checked.summary, &outcome, everyDraw};
     switch (format) {
         case BatchFormat::Plain:
             AppendDrawsLine(out, answer);
@@ -157,11 +159,20 @@ void AppendDrawsAnswer(std::string& out, BatchFormat format, long lineNumber,
 // A line of a --one-player batch, kept until the input ends: its answer as written, or for
 // a bet on a draw its answer to write once the tax on the draw is known.
 struct HeldLine {
-    long lineNumber;
+    long lineNumber = 0;
     std::string input;
     std::string written;
     std::optional<BetOutcome> outcome;
     PlayerDraw draw;
+    // A ticket against one issue of a draw file: its check, on a copy of that draw that
+    // outlives the file, and whether the answer shows draws without a win.
+    std::optional<DrawsChecked> checked;
+    std::unique_ptr<draws::Draw> issue;
+    bool everyDraw = false;
+
+    std::int64_t Won() const {
+        return checked ? checked->checks.front().payout.total : outcome->answer.payout.total;
+    }
 };
 
 // The whole of one player's prizes on one draw.
@@ -208,7 +219,7 @@ void AppendHeldLines(std::string& out, BatchFormat format, std::vector<HeldLine>
         for (HeldLine& line : held) {
             if (line.outcome && line.draw.key == key) {
                 lines.push_back(&line);
-                wins.push_back(line.outcome->answer.payout.total);
+                wins.push_back(line.Won());
             }
         }
         const SharedTax shared = ShareTax(wins);
@@ -216,13 +227,20 @@ void AppendHeldLines(std::string& out, BatchFormat format, std::vector<HeldLine>
         for (std::size_t i = 0; i < lines.size(); ++i) {
             HeldLine& line = *lines[i];
             numbers.push_back(line.lineNumber);
+            const engine::TaxedWin share{shared.shareFen[i], wins[i] * 100 - shared.shareFen[i]};
             if (line.outcome->options.afterTax) {
-                line.outcome->answer.taxed =
-                    engine::TaxedWin{shared.shareFen[i], wins[i] * 100 - shared.shareFen[i]};
+                line.outcome->answer.taxed = share;
             }
             line.written.clear();
             const std::size_t start = BeginAnswer(line.written, format, line.lineNumber);
-            AppendAnswer(line.written, format, line.lineNumber, line.input, *line.outcome);
+            if (line.checked) {
+                line.checked->checks.front().taxed = share;
+                line.checked->summary.wonAfterTaxFen = share.keptFen;
+                AppendDrawsAnswer(line.written, format, line.lineNumber, line.input, line.everyDraw,
+                                  *line.outcome, *line.checked);
+            } else {
+                AppendAnswer(line.written, format, line.lineNumber, line.input, *line.outcome);
+            }
             EndAnswer(line.written, format, line.lineNumber, start);
         }
         std::string total;
@@ -280,6 +298,8 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         const std::size_t held = output.text().size();
         const std::size_t start = BeginAnswer(output.text(), options.format, lineNumber);
         std::optional<BetOutcome> playerBet;
+        std::optional<PlayerDraw> playerDraw;
+        std::optional<DrawsChecked> playerChecks;
         if (!parsed.command) {
             sawNotBet = true;
             AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
@@ -290,25 +310,43 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
                 sawNotBet = true;
                 AppendNotABet(output.text(), options.format, lineNumber, text, checked.error);
             } else {
-                AppendDrawsAnswer(output.text(), options.format, lineNumber, text, *parsed.command,
-                                  outcome, checked);
+                AppendDrawsAnswer(output.text(), options.format, lineNumber, text,
+                                  ShowsEveryDraw(*parsed.command), outcome, checked);
+                // One issue of a draw file is one draw: one player's bets on it count together.
+                if (options.onePlayer && parsed.command->draws->issue &&
+                    checked.checks.size() == 1) {
+                    playerBet = outcome;
+                    playerChecks = checked;
+                    const std::string& issue = *parsed.command->draws->issue;
+                    const bool ssq = engine::GameOf(parsed.command->bet) == engine::Game::Ssq;
+                    playerDraw = PlayerDraw{std::string(ssq ? "ssq" : "qlc") + " issue " + issue,
+                                            "第 " + issue + " 期"};
+                }
             }
         } else {
             sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);
             AppendAnswer(output.text(), options.format, lineNumber, text, outcome);
             if (options.onePlayer && !outcome.answer.rejection && !outcome.answer.odds) {
                 playerBet = outcome;
+                playerDraw = PlayerDrawOf(*parsed.command);
             }
         }
         EndAnswer(output.text(), options.format, lineNumber, start);
         if (options.onePlayer) {
             // Every line waits for the end, when the tax on each draw's sum is known.
-            HeldLine line{lineNumber, std::string(text), output.text().substr(held), {}, {}};
+            HeldLine line;
+            line.lineNumber = lineNumber;
+            line.input = text;
+            line.written = output.text().substr(held);
             output.text().resize(held);
-            if (playerBet) {
-                if (auto draw = PlayerDrawOf(*parsed.command)) {
-                    line.outcome = std::move(playerBet);
-                    line.draw = std::move(*draw);
+            if (playerBet && playerDraw) {
+                line.outcome = std::move(playerBet);
+                line.draw = std::move(*playerDraw);
+                if (playerChecks) {
+                    line.issue = std::make_unique<draws::Draw>(*playerChecks->checks.front().draw);
+                    playerChecks->checks.front().draw = line.issue.get();
+                    line.checked = std::move(playerChecks);
+                    line.everyDraw = true;
                 }
             }
             heldLines.push_back(std::move(line));

@@ -10,7 +10,8 @@ struct BatchOptions {
     BatchFormat format = BatchFormat::Plain;
     bool strict = false;        // the exit status also tells of rejected lines and non-bets
     bool lineBuffered = false;  // each answer is written as soon as it is known
-    // The bets on one draw (the same --draw) are one player's: the tax is taken on their sum,
+    // The bets on one draw (the same --draw, or the same --issue of a draw file) are one
+    // player's: the tax is taken on their sum,
     // each line shows its share and a line per draw the whole. The answers then wait for the
     // end of the input.
     bool onePlayer = false;

@@ -133,7 +133,8 @@ constexpr const char* kHelp[] = {
         "for is left empty.\n"),
 
     MarkForTranslation(
-        "--one-player, with --batch: the bets of one game on one draw (the same --draw)\n"
+        "--one-player, with --batch: the bets of one game on one draw (the same --draw,\n"
+        "or the same --issue of a draw file)\n"
         "are one player's, whose prizes are taxed together: the tax is taken on their sum,\n"
         "each line shows its share, and a line 合计 for each draw gives the whole. The\n"
         "answers then come when the input ends.\n"),

@@ -2,6 +2,10 @@
 // is taken on their sum, each line shows its share and a line per draw gives the whole.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,25 @@ TEST(OnePlayer, JsonAndCsvGiveTheSharesAndTheWhole) {
     EXPECT_NE(csv[2].find(",9000,1800.00,7200.00,"), std::string::npos) << csv[2];
     EXPECT_EQ(csv[5], ",\"合计 1 2 3 4 5 6 + 7 (1,2)\"" + std::string(19, ',') +
                           "17000,3400.00,13600.00,,,,,,,,");
+}
+
+// The same two bets against one issue of a draw file.
+TEST(OnePlayer, TaxesTheBetsOnOneIssueOfADrawFileTogether) {
+    const std::string file = ::testing::TempDir() + "kv-one-player-" + std::to_string(::getpid());
+    std::ofstream(file) << "期号,开奖日期,红球,蓝球\n2024001,2024-01-02,1 2 3 4 5 6,7\n"
+                           "2024002,2024-01-04,1 2 3 4 5 9,7\n";
+    const std::string bets = "ssq-fushi --red-numbers \"1 2 3 4 10 11\" --blue-numbers 7 --draws " +
+                             file + " --issue 2024001 --multiple 40 --after-tax\n" +
+                             "ssq-fushi --red-numbers \"1 2 3 4 5 12\" --blue-numbers 7 --draws " +
+                             file + " --issue 2024001 --multiple 3 --after-tax\n";
+    const auto lines = Lines(Calc("--batch --one-player", bets).out);
+    std::remove(file.c_str());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("\t税后奖金 ￥6400元\t"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\t税后奖金 ￥7200元\t"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2],
+              "合计\t第 2024001 期\t行 1,2\t预测总奖金 ￥17000元\t个人所得税 ￥3400元\t"
+              "税后奖金 ￥13600元");
 }
 
 }  // namespace
