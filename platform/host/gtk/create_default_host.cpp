@@ -1,6 +1,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/host/gtk/gtk_host.h"
+#include "platform/host/gtk/gtk_theme.h"
 
 namespace kv::host {
 
@@ -8,7 +9,10 @@ std::unique_ptr<Host> CreateDefaultHost() {
     // Only X11: shapes, grabs and window positions are what the layer needs,
     // and other GDK backends do not give them.
     gdk_set_allowed_backends("x11");
-    if (!gtk_init_check(nullptr, nullptr)) {
+    gtk::BeginPlainTheme();
+    const bool started = gtk_init_check(nullptr, nullptr);
+    gtk::EndPlainTheme();
+    if (!started) {
         return nullptr;
     }
     GdkDisplay* display = gdk_display_get_default();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/gtk/gtk_desktop_font.h"
+#include "platform/host/gtk/gtk_theme.h"
 #include "platform/host/gtk/gtk_top_level.h"
 
 namespace kv::host::gtk {
@@ -224,6 +225,7 @@ std::optional<std::string> GtkHost::ChooseFileToOpen(const OpenFileRequest& requ
         request.owner ? GTK_WINDOW(static_cast<GtkTopLevel*>(request.owner)->Window()) : nullptr;
     // The native chooser (the desktop portal where there is one, else GTK's own dialog), with
     // its buttons in the desktop's language.
+    UseDesktopTheme();  // GTK's own dialog draws with it
     GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
         request.title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
     GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
