@@ -1,5 +1,6 @@
 #include "cli/line_words.h"
 
+#include <cstring>
 #include <utility>
 
 namespace kv::cli {
@@ -14,6 +15,26 @@ bool IsBlank(char c) {
 bool LineWords::Split(std::string_view line) {
     words_.clear();
     // Most lines have no quote: every word is then a piece of the line itself.
+    const char* const begin = line.data();
+    const std::size_t size = line.size();
+    if (std::memchr(begin, '"', size) != nullptr || std::memchr(begin, '\'', size) != nullptr) {
+        return SplitQuoted(line);
+    }
+    if (std::memchr(begin, '\t', size) == nullptr) {
+        // Words between single spaces, the common case, found a block at a time.
+        std::size_t at = 0;
+        while (at < size) {
+            const void* space = std::memchr(begin + at, ' ', size - at);
+            const std::size_t end =
+                space != nullptr ? static_cast<std::size_t>(static_cast<const char*>(space) - begin)
+                                 : size;
+            if (end > at) {
+                words_.push_back(line.substr(at, end - at));
+            }
+            at = end + 1;
+        }
+        return true;
+    }
     std::size_t at = 0;
     while (at < line.size()) {
         while (at < line.size() && IsBlank(line[at])) {
@@ -21,9 +42,6 @@ bool LineWords::Split(std::string_view line) {
         }
         const std::size_t start = at;
         while (at < line.size() && !IsBlank(line[at])) {
-            if (line[at] == '"' || line[at] == '\'') {
-                return SplitQuoted(line);
-            }
             ++at;
         }
         if (at > start) {

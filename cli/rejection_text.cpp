@@ -1,13 +1,42 @@
 #include "cli/rejection_text.h"
 
+#include <array>
+#include <string>
+
 #include "cli/translation.h"
 
 namespace kv::cli {
+namespace {
 
-std::string ReasonText(engine::BetRejection rejection) {
+std::string Translated(engine::BetRejection rejection) {
     const std::string english(engine::DescribeRejection(rejection));
     const char* const translated = Tr(english.c_str());
     return translated == english.c_str() ? english : std::string(translated);
+}
+
+struct KeptReason {
+    unsigned generation = 0;
+    std::string text;
+};
+
+}  // namespace
+
+std::string ReasonText(engine::BetRejection rejection) {
+    // A batch rejects many lines for the same few reasons: each is translated once per
+    // language.
+    static std::array<KeptReason, static_cast<std::size_t>(engine::BetRejection::NoTicket) + 1>
+        kept;
+    const auto index = static_cast<std::size_t>(rejection);
+    if (index >= kept.size()) {
+        return Translated(rejection);
+    }
+    KeptReason& reason = kept[index];
+    const unsigned generation = LanguageGeneration() + 1;  // never 0, the empty slot's
+    if (reason.generation != generation) {
+        reason.text = Translated(rejection);
+        reason.generation = generation;
+    }
+    return reason.text;
 }
 
 std::string RejectionText(const engine::BetAnswer& answer) {

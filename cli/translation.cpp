@@ -11,6 +11,7 @@ namespace kv::cli {
 namespace {
 
 constexpr const char* kDomain = "kelvora-calc";
+unsigned g_languageGeneration = 0;
 
 // The catalogue folder relative to the program's own folder, so that an installed copy
 // under any prefix and the program in the build tree both find theirs.
@@ -33,6 +34,11 @@ void UseUserLanguage() {
     bindtextdomain(kDomain, CatalogueFolder().c_str());
     // Everything the program writes is UTF-8, whatever the locale's own encoding.
     bind_textdomain_codeset(kDomain, "UTF-8");
+    ++g_languageGeneration;
+}
+
+unsigned LanguageGeneration() {
+    return g_languageGeneration;
 }
 
 const char* Tr(const char* message) {

@@ -10,6 +10,8 @@ namespace kv::cli {
 // the environment choose as for every GNU program (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), in
 // the catalogue installed beside the program. Results keep their own texts and keys.
 void UseUserLanguage();
+// Counts the calls of UseUserLanguage, for texts translated once and kept.
+unsigned LanguageGeneration();
 
 // The message in the user's language, or as given when it has no translation.
 const char* Tr(const char* message);
