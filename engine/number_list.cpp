@@ -18,6 +18,10 @@ std::size_t SeparatorAt(std::string_view text, std::size_t at) {
     if (c == ' ' || c == ',' || c == '\t') {
         return 1;
     }
+    // Digits and every other ASCII character: no wide separator starts there.
+    if (static_cast<unsigned char>(c) < 0x80) {
+        return 0;
+    }
     for (const std::string_view separator : kWideSeparators) {
         if (text.substr(at, separator.size()) == separator) {
             return separator.size();
@@ -30,6 +34,10 @@ std::size_t SeparatorAt(std::string_view text, std::size_t at) {
 bool SplitDraw(std::string_view text, std::string_view& left, std::string_view& right) {
     std::size_t found = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80 && c != '+') {
+            continue;  // every plus but the ASCII one starts with a byte above 0x7F
+        }
         for (const std::string_view plus : kPluses) {
             if (text.substr(at, plus.size()) == plus) {
                 if (++found > 1) {
