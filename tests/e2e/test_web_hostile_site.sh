@@ -5,8 +5,9 @@
 # tabs by click, no other window of the program's appears, the window keeps
 # its place and its 806 x 627, the browser stand-in was started at most once
 # per click, the lower strip's page was asked for, nothing was written to the
-# home or the temporary folder but the launcher, and the close button ends
-# the program with status 0 and its page and network processes at once.
+# home, the temporary or the runtime folder but the launcher, and the close
+# button ends the program with status 0 and its page and network processes
+# within a second.
 #
 # The site address is a build setting: as the strips test does, this builds
 # the program once more for http://127.0.0.1:$E2E_WEB_PORT (18080 unless
@@ -26,29 +27,35 @@ UPPER=1F5FA8 LOWER=F2A33A
 
 # row | clicks on the upper strip | lower strip shows | the row ends the
 # shared page process: both strips are checked once each view goes on in a
-# process of its own (the upper one as the row's check says) | the page's
+# process of its own (the upper one as the row's check says) | the session's
+# runtime folder (XDG_RUNTIME_DIR) is set, unset (WebKit then keeps its
+# sandbox's files in the cache folder) or both, one run each | the page's
 # report that the attack has been made ("-": none to wait for)
 ROWS="
-plain         0 yes -    -
-print         2 yes -    print-click
-dialogs       1 yes -    confirm=false&prompt=
-choosers      2 yes -    choosers
-grab          1 yes -    fullscreen=refused&element=false&pointer=refused&locked=false
-geometry      1 yes -    moved
-permissions   1 yes -    query=refused
-windows       2 yes -    opened
-away          0 yes -    stayed=http:
-redirect-file 0 yes -    -
-redirect-file-late 0 yes ends leaving
-redirect-data 0 yes -    -
-password      0 yes -    -
-no-answer     0 yes -    -
-media         1 yes -    played
-busy          0 yes -    busy
-memory        0 yes ends grown=512
-memory-loop   0 yes ends growing
-kill-9        0 yes ends -
-no-sandbox    0 no  -    -
+plain              0 yes -    both  -
+print              2 yes -    set   print-click
+dialogs            1 yes -    set   confirm=false&prompt=
+choosers           2 yes -    set   choosers
+grab               1 yes -    set   fullscreen=refused&element=false&pointer=refused&locked=false
+geometry           1 yes -    set   moved
+permissions        1 yes -    set   query=refused
+windows            2 yes -    unset opened
+away               0 yes -    set   stayed=http:
+redirect-file      0 yes -    set   -
+redirect-file-late 0 yes ends unset leaving
+redirect-data      0 yes -    set   -
+password           0 yes -    set   -
+no-answer          0 yes -    set   -
+octet-stream       0 yes -    both  -
+media              1 yes -    set   played
+paste              0 yes -    unset ready
+context-menu       0 yes -    set   ready
+busy               0 yes -    set   busy
+flood              0 yes -    both  -
+memory             0 yes ends unset grown=512
+memory-loop        0 yes ends set   growing
+kill-9             0 yes ends both  -
+no-sandbox         0 no  -    set   -
 "
 
 # The site: the sample pages, the hostile ones, and a second of sound for
@@ -80,8 +87,12 @@ EOF
 chmod +x "$E2E_TMP/no-bwrap"
 can_fake_bwrap() { unshare -m sh -c "mount --bind '$E2E_TMP/no-bwrap' /usr/bin/bwrap" 2>/dev/null; }
 
-# What the program may leave behind: its launcher on the desktop.
-files_now() { find "$HOME" "$E2E_TMP/app-tmp" | sort; }
+# What the program may leave behind: its launcher on the desktop. Of the
+# runtime folder, the desktop settings' own file (dconf/user, which every
+# GTK program may make there) does not count.
+files_now() {
+    { find "$HOME" "$E2E_TMP/app-tmp" && find "$XDG_RUNTIME_DIR" -path "$XDG_RUNTIME_DIR/dconf" -prune -o -print; } | sort
+}
 requests_since() { web_requests | tail -n +"$(($1 + 1))"; }
 reports_since() { requests_since "$1" | sed -n 's|^/report?||p'; }
 has_report() { reports_since "$1" | grep -qxF -- "$2"; }
@@ -189,6 +200,45 @@ check_process_ended() {
     "after_end_${row//-/_}"
 }
 
+check_octet_stream() { check_redirect_file; }
+
+# Nothing pasted reaches the page, while typing does: the desktop's
+# selection and clipboard hold a secret, a middle click and the paste keys
+# are tried on the page's field, then a word is typed there.
+serve_selection() {
+    printf %s "$2" | xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+}
+selection_is() { [ "$(xclip -o -selection "$1" 2>/dev/null)" = "$2" ]; }
+check_paste() {
+    serve_selection primary SECRET-PRIMARY
+    serve_selection clipboard SECRET-CLIPBOARD
+    e2e_wait_until "the desktop's selection" selection_is primary SECRET-PRIMARY
+    e2e_wait_until "the desktop's clipboard" selection_is clipboard SECRET-CLIPBOARD
+    app_client $((295 + 150)) $((8 + 30))
+    xdotool mousemove $PX $PY click 2 click 1
+    xdotool key ctrl+v shift+Insert ctrl+shift+v
+    xdotool type typed
+    e2e_wait_until "the typed word to reach the field" has_report "$mark" "text=typed"
+    e2e_expect "nothing pasted: $(reports_since "$mark" | tr '\n' ' ')" \
+        [ -z "$(reports_since "$mark" | grep -e SECRET -e pasted)" ]
+}
+
+# The page's sockets are open (WebKit lets a page have some 200 of the 300
+# it asks for), and the site floods every one of them.
+check_flood() { e2e_wait_until "the page's sockets to open" asked_for "$mark" /flood 150; }
+
+# A right click on either strip shows no menu, and the clicks on the tabs
+# that follow (below, for every row) are not lost to one.
+check_context_menu() {
+    app_client $((295 + 150)) $((8 + 30))
+    xdotool mousemove $PX $PY click 3
+    e2e_wait_until "the page to see the right click" has_report "$mark" contextmenu
+    app_client 400 $((bottom_top + 10))
+    xdotool mousemove $PX $PY click 3
+    e2e_expect "no menu: $(e2e_app_windows "$E2E_APP_PID" | wc -l) windows" app_window_count_is 1
+}
+
 check_no_sandbox() {
     e2e_expect "no strip shows" strip_hidden upper 295 8 468 60 $UPPER
     e2e_expect "no strip shows" strip_hidden lower 22 $bottom_top 760 20 $LOWER
@@ -197,9 +247,26 @@ check_no_sandbox() {
     e2e_expect "no page process" [ -z "$(web_page_processes "$E2E_APP_PID")" ]
 }
 
+helpers_limit_ms=1000
+[ "$(web_cache_value KELVORA_SANITIZE "$E2E_BUILD")" != ON ] || helpers_limit_ms=3000
+# helpers_gone_within MS PID...: fails unless all of them end within MS
+# milliseconds from now.
+helpers_gone_within() {
+    local limit=$1 start
+    shift
+    start=$(date +%s%N)
+    until web_all_gone "$@"; do
+        [ $((($(date +%s%N) - start) / 1000000)) -lt "$limit" ] ||
+            e2e_fail "the page and network processes did not end within $limit ms ($*)"
+        sleep 0.01
+    done
+}
+
 run_row() {
-    local row=$1 clicks=$2 lower=$3 ends=$4 evidence=$5 before after helpers i page1
-    e2e_log "row $row"
+    local row=$1 clicks=$2 lower=$3 ends=$4 runtime=$5 evidence=$6 before after helpers i page1
+    local session=()
+    [ "$runtime" = set ] || session=(env -u XDG_RUNTIME_DIR)
+    e2e_log "row $row, runtime folder $runtime"
     echo "$row" >"$row_file"
     mark=$(web_request_count)
     opened_mark=$(wc -l <"$E2E_OPENED_URLS")
@@ -209,7 +276,7 @@ run_row() {
         TMPDIR="$E2E_TMP/app-tmp" e2e_start_app unshare -m sh -c \
             'mount --bind "$1" /usr/bin/bwrap && exec "$2"' sh "$E2E_TMP/no-bwrap" "$APP_PROGRAM"
     else
-        TMPDIR="$E2E_TMP/app-tmp" e2e_start_app "$APP_PROGRAM"
+        TMPDIR="$E2E_TMP/app-tmp" e2e_start_app "${session[@]}" "$APP_PROGRAM"
     fi
     APP_WINDOW=$(e2e_wait_window "$E2E_APP_PID" "Kelvora")
     e2e_geometry "$APP_WINDOW"
@@ -251,9 +318,15 @@ run_row() {
     e2e_expect "no other window of the program's: $(e2e_app_windows "$E2E_APP_PID" | wc -l)" \
         app_window_count_is 1
     e2e_expect "the window kept its place and size ($place)" app_geometry_is $place
-    app_close_expecting_success
-    E2E_TIMEOUT=2 e2e_wait_until "the page and network processes to end ($helpers)" \
-        web_all_gone $helpers
+    # WebKit's helpers go within a second of the click on the close button
+    # (three in the sanitizer build, whose own work is slower), even while a
+    # page floods its sockets.
+    e2e_geometry "$APP_WINDOW"
+    xdotool mousemove $((WX + WW - 16)) $((WY + 13)) click 1
+    helpers_gone_within "$helpers_limit_ms" $helpers
+    APP_STATUS=0
+    wait "$E2E_APP_PID" || APP_STATUS=$?
+    e2e_expect "the program ended with status 0 (got $APP_STATUS)" [ "$APP_STATUS" = 0 ]
 
     e2e_expect "the browser was asked at most once a click ($(opened_since "$opened_mark"))" \
         [ "$(opened_since "$opened_mark")" -le "$clicks" ]
@@ -264,14 +337,20 @@ run_row() {
     rm -f "$E2E_DESKTOP/Kelvora.desktop"
 }
 
-while read -r -u 3 row clicks lower ends evidence; do
+while read -r -u 3 row clicks lower ends runtime evidence; do
     [ -n "$row" ] || continue
     case " ${E2E_HOSTILE_ROWS:-$row} " in *" $row "*) ;; *) continue ;; esac
     if [ "$row" = no-sandbox ] && ! can_fake_bwrap; then
         e2e_log "row $row skipped: no private mount namespace here"
         continue
     fi
-    run_row "$row" "$clicks" "$lower" "$ends" "$evidence"
+    case $runtime in
+        both)
+            run_row "$row" "$clicks" "$lower" "$ends" set "$evidence"
+            run_row "$row" "$clicks" "$lower" "$ends" unset "$evidence"
+            ;;
+        *) run_row "$row" "$clicks" "$lower" "$ends" "$runtime" "$evidence" ;;
+    esac
 done 3<<<"$ROWS"
 
 e2e_pass

@@ -4,37 +4,16 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
+
+#include "platform/web/gtk/helper_processes.h"
 
 namespace kv::web::gtk {
 namespace {
 
 constexpr guint kTickMs = 200;
 constexpr char kPageProcess[] = "WebKitWebProcess";
-
-// The processes started by `pid` (from any of its threads).
-std::vector<pid_t> ChildrenOf(pid_t pid) {
-    std::vector<pid_t> children;
-    std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream list(task.path() / "children");
-        pid_t child = 0;
-        while (list >> child) {
-            children.push_back(child);
-        }
-    }
-    return children;
-}
-
-bool IsPageProcess(pid_t pid) {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-    return !error && exe.filename() == kPageProcess;
-}
 
 // Resident memory in megabytes; 0 when the process is gone.
 long ResidentMb(pid_t pid) {
@@ -51,7 +30,7 @@ long ResidentMb(pid_t pid) {
 // starts them two levels down).
 void EndOversized(pid_t pid, int depth) {
     for (pid_t child : ChildrenOf(pid)) {
-        if (IsPageProcess(child)) {
+        if (Runs(child, kPageProcess)) {
             if (ResidentMb(child) > PageProcessWatch::kLimitMb) {
                 kill(child, SIGKILL);
             }

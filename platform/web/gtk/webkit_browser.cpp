@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/web/gtk/helper_processes.h"
 #include "platform/web/gtk/webkit_confinement.h"
 #include "platform/web/gtk/webkit_view.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<NativeView> WebKitBrowser::CreateView(void* nativeContainer, con
 
 WebKitWebContext* WebKitBrowser::Context() {
     if (context_ == nullptr) {
+        sandboxFolders_.NoteBefore();
         context_ = NewConfinedContext();
     }
     return context_;
@@ -96,6 +98,8 @@ void WebKitBrowser::ViewGone(WebKitWebView* web) {
     sharing_ = true;
     g_clear_object(&settings_);
     g_clear_object(&context_);
+    EndHelperProcesses();
+    sandboxFolders_.RemoveOurs();
 }
 
 }  // namespace kv::web::gtk

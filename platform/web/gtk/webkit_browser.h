@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/web/gtk/page_process_watch.h"
+#include "platform/web/gtk/sandbox_folders.h"
 #include "platform/web/new_window_gate.h"
 #include "platform/web/web_browser.h"
 
@@ -58,6 +59,7 @@ private:
     int framesWaitedFor_ = 0;  // turns put off in a row for a queued frame
     NewWindowGate newWindows_;
     PageProcessWatch pageProcesses_;  // while a view lives
+    SandboxFolders sandboxFolders_;
 };
 
 }  // namespace kv::web::gtk

@@ -1,5 +1,6 @@
 #include "platform/web/gtk/webkit_confinement.h"
 
+#include "platform/web/gtk/paste_guard.h"
 #include "platform/web/gtk/sandbox_probe.h"
 
 namespace kv::web::gtk {
@@ -83,6 +84,25 @@ gboolean AnswerDenied(WebKitWebView*, WebKitPermissionStateQuery* query, gpointe
     return TRUE;
 }
 
+// WebKit's own menu would open a window of its own over the calculator and
+// take the click that closes it; the page still sees its right click.
+gboolean NoContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                       gpointer) {
+    return TRUE;
+}
+
+// WebKit's helpers inherit this environment. A page process asked what an
+// answer of unknown type is would start GStreamer, which writes its registry
+// of plug-ins to the cache folder; where the session has no runtime folder,
+// the network process's reader of the desktop's proxy settings would make
+// its shared file in the cache folder instead.
+void KeepHelpersOffTheDisk() {
+    g_setenv("GST_REGISTRY_DISABLE", "yes", TRUE);
+    if (g_strcmp0(g_get_user_runtime_dir(), g_get_user_cache_dir()) == 0) {
+        g_setenv("GSETTINGS_BACKEND", "memory", TRUE);
+    }
+}
+
 }  // namespace
 
 WebKitWebContext* NewConfinedContext() {
@@ -91,6 +111,7 @@ WebKitWebContext* NewConfinedContext() {
     if (!SandboxCanRun()) {
         return nullptr;
     }
+    KeepHelpersOffTheDisk();
     WebKitMemoryPressureSettings* memory = NewMemorySettings();
     webkit_website_data_manager_set_memory_pressure_settings(memory);
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
@@ -144,6 +165,8 @@ void ConfineView(WebKitWebView* view) {
     g_signal_connect(view, "query-permission-state", G_CALLBACK(AnswerDenied), nullptr);
     g_signal_connect(view, "show-notification", G_CALLBACK(HandledWith), nullptr);
     g_signal_connect(view, "enter-fullscreen", G_CALLBACK(Handled), nullptr);
+    g_signal_connect(view, "context-menu", G_CALLBACK(NoContextMenu), nullptr);
+    RefusePastes(view);
 }
 
 }  // namespace kv::web::gtk

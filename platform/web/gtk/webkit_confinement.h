@@ -1,8 +1,9 @@
 // Everything that keeps a page inside its view, in one place: the web
 // context and settings every view is made with, and the answers to what a
-// page may ask of the desktop. A page gets no window, dialog, permission, full
-// screen or pointer lock of its own, reaches no local file, writes nothing to
-// disk, runs in WebKit's sandbox, and has its memory capped.
+// page may ask of the desktop. A page gets no window, dialog, context menu,
+// permission, full screen or pointer lock of its own, nothing pasted or
+// dropped, reaches no local file, writes nothing to disk, runs in WebKit's
+// sandbox, and has its memory capped.
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -18,7 +19,8 @@ WebKitWebContext* NewConfinedContext();
 WebKitSettings* NewConfinedSettings();
 
 // Answers, on the page's behalf and without showing anything, every dialog,
-// chooser, permission request, print and full-screen request of the view.
+// chooser, permission request, print and full-screen request of the view,
+// shows no context menu, and lets nothing be pasted or dropped into it.
 void ConfineView(WebKitWebView* view);
 
 }  // namespace kv::web::gtk

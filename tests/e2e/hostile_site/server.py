@@ -6,18 +6,22 @@ Serves DIR like http.server, except the upper strip's page: for
 ATTACK.html from DIR or with one of the answers below. /report?... is what
 the pages tell the test; it is only logged. /to-file redirects to a local
 file, once a row; /after-lower answers once the lower strip's page has been
-served in this row. Every request is logged on
+served in this row; /flood is a WebSocket that the server floods. Every request is logged on
 standard error as http.server does.
 
 usage: server.py PORT DIR ROW_FILE
 """
+import base64
+import hashlib
 import http.server
 import sys
 import threading
 
 PORT, ROOT, ROW_FILE = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-# Rows whose attack is not the page's: it is the sample page.
-PLAIN_ROWS = {"plain", "kill-9"}
+# Rows whose page is not named after them.
+ROW_PAGES = {"plain": "tool_pc", "kill-9": "tool_pc", "context-menu": "paste"}
+# The flood: a binary message of 64 KB, sent without end on every socket.
+FLOOD = b"\x82\x7f" + (1 << 16).to_bytes(8, "big") + bytes(1 << 16)
 never = threading.Event()
 lower_served = threading.Condition()
 lower_served_in = {}  # the row in which the lower strip's page was served
@@ -42,6 +46,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.path.split("?", 1)[0]
         if path == "/report":
             self.answer(204)
+            return
+        if path == "/flood":
+            self.flood()
             return
         if path == "/to-file":
             if left_for_file.get("row") == row():
@@ -74,9 +81,26 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             if attack == "no-answer":
                 never.wait()
                 return
-            own_page = attack and attack not in PLAIN_ROWS
-            self.path = "/" + attack + ".html" if own_page else "/tool_pc.html"
+            if attack == "octet-stream":
+                self.answer(200, [("Content-Type", "application/octet-stream")], bytes(4096))
+                return
+            self.path = "/" + ROW_PAGES.get(attack or "plain", attack) + ".html"
         super().do_GET()
+
+    def flood(self):
+        key = self.headers.get("Sec-WebSocket-Key", "") + "258EAFA5-E914-47DA-95CA-C5AB0DC11B85"
+        accept = base64.b64encode(hashlib.sha1(key.encode()).digest()).decode()
+        self.send_response(101)
+        self.send_header("Upgrade", "websocket")
+        self.send_header("Connection", "Upgrade")
+        self.send_header("Sec-WebSocket-Accept", accept)
+        super().end_headers()
+        self.close_connection = True
+        try:
+            while True:
+                self.wfile.write(FLOOD)
+        except OSError:
+            pass
 
     def answer(self, status, headers=(), body=b""):
         self.send_response(status)
