@@ -19,7 +19,10 @@
 
 set -euo pipefail
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-20}   # seconds any single wait may take
+# Seconds any single wait may take: what the sanitizer build needs with every
+# core of the machine kept busy (tests/e2e/stress), with room to spare. A
+# wait ends as soon as its condition holds, so only a failure waits this long.
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 E2E_PIDS=()                      # started processes, stopped in reverse order
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }

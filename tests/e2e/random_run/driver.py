@@ -30,7 +30,13 @@ EDGE, CAPTION, PAGE_TOP = 3, 26, 120
 WIDTH, HEIGHT = 806, 627
 SCREEN = (1280, 1024)
 ITEM_HEIGHT = 13
-ANSWER_TIMEOUT = 20.0  # seconds the program may take to show a menu or a box
+# Seconds the program may take to show a menu or a box: what the sanitizer
+# build needs with every core of the machine busy, with room to spare.
+ANSWER_TIMEOUT = 60.0
+# A right click that meets the caption band while a list or menu that has
+# just closed still holds the pointer is that popup's: once the menu has not
+# shown for this long, the band is clicked again.
+MENU_RETRY = 5.0
 # A click planned on a list meets none when the page on show is not the one
 # the plan guessed (a random click may have switched it): waited for briefly.
 LIST_TIMEOUT = 3.0
@@ -216,12 +222,26 @@ class Driver:
         """The system menu opens on a right click in the caption band and
         closes on Escape: the program is handling input. Nothing on the page
         changes."""
+        self.open_system_menu()
         self.settle()
-        self.place()
-        self.xdotool("mousemove", str(self.origin[0] + BAND[0]),
-                     str(self.origin[1] + BAND[1]), "click", "3")
-        self.wait_until("the system menu to open", lambda: len(self.windows()) >= 2)
+
+    def open_system_menu(self):
+        """A right click in the caption band, until the system menu shows."""
         self.settle()
+        deadline = time.monotonic() + ANSWER_TIMEOUT
+        while True:
+            self.place()
+            self.xdotool("mousemove", str(self.origin[0] + BAND[0]),
+                         str(self.origin[1] + BAND[1]), "click", "3")
+            try:
+                self.wait_until("the system menu to open", lambda: len(self.windows()) >= 2,
+                                timeout=min(MENU_RETRY, deadline - time.monotonic()))
+                return
+            except NoAnswer:
+                if time.monotonic() >= deadline:
+                    raise
+                if len(self.windows()) >= 2:
+                    return
 
     def run(self, action):
         kind, _, payload = action
@@ -251,11 +271,7 @@ class Driver:
             self.xdotool(*steps)
             self.place()
         elif kind == "system_menu":
-            self.settle()
-            self.place()
-            self.xdotool("mousemove", str(self.origin[0] + BAND[0]),
-                         str(self.origin[1] + BAND[1]), "click", "3")
-            self.wait_until("the system menu", lambda: len(self.windows()) >= 2)
+            self.open_system_menu()
             if payload == "Escape":
                 self.xdotool("key", "Escape")
             else:
