@@ -22,6 +22,14 @@ std::optional<int> ReadAsciiInteger(std::string_view word) {
 }  // namespace
 
 std::optional<int> ReadInteger(std::string_view word) {
+    // Nearly every number read is one or two ASCII digits: a bet's counts and numbers.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (word.size() == 1 && digit(word[0])) {
+        return word[0] - '0';
+    }
+    if (word.size() == 2 && digit(word[0]) && digit(word[1])) {
+        return (word[0] - '0') * 10 + (word[1] - '0');
+    }
     if (word.find(kFullWidthLead[0]) == std::string_view::npos) {
         return ReadAsciiInteger(word);
     }
