@@ -174,7 +174,7 @@ struct OpenFileRequest {
     TopLevel* owner = nullptr;  // the chooser stays above it; none for a chooser on its own
     std::string title;
     std::vector<FileFilter> filters;  // the first is chosen at the start
-    std::string folder;               // where it starts; empty: where the desktop likes
+    std::string folder;               // where it starts; empty: the downloads folder
 };
 
 class Host {

@@ -1,10 +1,16 @@
-# 号码对奖 under a window manager: 打开开奖数据… shows the desktop's own file
-# chooser over the ticket window; Escape closes it, and the ticket window and
-# what was typed in it stay as they were.
+# 号码对奖 with a draw file, under a window manager: 打开开奖数据… shows the
+# desktop's own file chooser over the ticket window. Escape closes it and
+# leaves what was typed; a path typed there (Ctrl+L) opens the file, whose
+# game takes over the window, the newest draw picked from 开奖期 fills the
+# draw, and the copied answer is what kelvora-calc prints for that ticket and
+# draw.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/app/app.sh"
 app_start
+CALC="$E2E_BUILD/cli/kelvora-calc"
+DRAWS="$E2E_TMP/qlc-draws.csv"
+printf '期号,开奖日期,基本号,特别号\n2024001,2024-01-01,"01,02,03,04,05,06,07",08\n2024002,2024-01-03,"01,02,03,04,05,06,09",10\n' >"$DRAWS"
 
 clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
@@ -26,16 +32,33 @@ e2e_geometry "$TICKET"
 xdotool mousemove $((WX + 300)) $((WY + 51)) click 1
 xdotool type --delay 20 "01 02 03 04 05 06 07 + 08"
 
+# Escape closes the chooser; the ticket typed before is still there.
 xdotool mousemove $((WX + 270)) $((WY + 399)) click 1
 e2e_wait_until "the desktop's file chooser" chooser_shown
 xdotool key Escape
 e2e_wait_until "the chooser to close" no_chooser
 e2e_expect "the program still runs" kill -0 "$E2E_APP_PID"
-
-# The ticket typed before is still there.
 xdotool mousemove $((WX + 300)) $((WY + 51)) click 1
 xdotool key ctrl+a ctrl+c
 e2e_wait_until "the ticket kept" clipboard_is "01 02 03 04 05 06 07 + 08"
+
+# A path typed in the chooser opens the file.
+xdotool mousemove $((WX + 270)) $((WY + 399)) click 1
+e2e_wait_until "the desktop's file chooser" chooser_shown
+xdotool key ctrl+l
+xdotool type --delay 20 "$DRAWS"
+xdotool key Return
+e2e_wait_until "the chooser to close" no_chooser
+
+# The newest draw comes first in 开奖期; the ticket then takes the QLC form.
+xdotool mousemove $((WX + 440)) $((WY + 21)) click 1
+xdotool key Down Return
+xdotool mousemove $((WX + 300)) $((WY + 51)) click 1
+xdotool key ctrl+a
+xdotool type --delay 20 "01 02 03 04 05 06 09"
+xdotool key Return ctrl+c
+expected=$("$CALC" qlc-fushi --numbers "01 02 03 04 05 06 09" --draw "01 02 03 04 05 06 09 + 10")
+e2e_wait_until "the answer for the newest draw of the file" clipboard_is "$expected"
 
 app_close_expecting_success
 e2e_pass

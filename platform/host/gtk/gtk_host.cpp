@@ -238,9 +238,13 @@ std::optional<std::string> GtkHost::ChooseFileToOpen(const OpenFileRequest& requ
         }
         gtk_file_chooser_add_filter(files, filter);  // the chooser owns it now
     }
-    if (!request.folder.empty()) {
-        gtk_file_chooser_set_current_folder(files, request.folder.c_str());
-    }
+    // A folder to start in, rather than the recent files: there GTK's dialog takes no path
+    // typed in its location field. Files to open have most often just been downloaded.
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    const std::string folder = !request.folder.empty() ? request.folder
+                               : downloads != nullptr  ? downloads
+                                                       : g_get_home_dir();
+    gtk_file_chooser_set_current_folder(files, folder.c_str());
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
     std::optional<std::string> chosen;
     if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
