@@ -12,7 +12,9 @@
 # - each carries the machine-readable copyright file of the MIT licence and
 #   the changelog of this version, packed by gzip -9n, and nothing else;
 #   the programs are stripped, of .comment too; the entry and the metainfo
-#   are valid, and kelvora-calc runs from the unpacked tree.
+#   are valid, `appstreamcli compose` lists the application with its icon
+#   and screenshots from the packed files, and kelvora-calc runs from the
+#   unpacked tree.
 # When apt-get is here, it checks that each package alone would install
 # with its dependencies met.
 source "$(dirname "$0")/lib.sh"
@@ -99,6 +101,22 @@ e2e_expect "the packed menu entry is valid: $(desktop-file-validate "$entry" 2>&
     desktop-file-validate "$entry"
 appstream_validate "$E2E_ARTIFACTS/appstream-tree.log" validate-tree "$tree" ||
     e2e_fail "the packed metainfo and entry are not valid for software centres: $(cat "$E2E_ARTIFACTS/appstream-tree.log")"
+
+# The catalogue software centres read, built from the packed files alone.
+status=0
+appstreamcli compose --no-net --no-color --print-report=full --origin kelvora \
+    --result-root="$E2E_TMP/catalogue" "$tree" >"$E2E_ARTIFACTS/compose.log" 2>&1 || status=$?
+composed_well() { [ "$status" = 0 ] && ! grep -qE '^ *E: ' "$E2E_ARTIFACTS/compose.log"; }
+e2e_expect "compose takes the packed tree without an error (status $status): $(grep -E '^ *E: ' "$E2E_ARTIFACTS/compose.log")" \
+    composed_well
+catalogue=$(zcat "$E2E_TMP/catalogue/usr/share/swcatalog/xml/kelvora.xml.gz" 2>/dev/null || true)
+e2e_expect "the catalogue lists $id" grep -qF "<id>$id</id>" <<<"$catalogue"
+for size in 64 128; do
+    e2e_expect "the catalogue holds the icon at $size pixels" \
+        [ -s "$E2E_TMP/catalogue/usr/share/swcatalog/icons/kelvora/${size}x$size/$id.png" ]
+done
+e2e_expect "the catalogue lists the four screenshots" \
+    [ "$(grep -c '<image type="source"' <<<"$catalogue")" = 4 ]
 
 # Debian's machine-readable copyright format, every file under the MIT
 # licence (Expat, in Debian's name), whose text is the one in LICENSE.
