@@ -222,12 +222,8 @@ DrawFile ReadCsvDraws(std::string_view text) {
     for (std::size_t i = 1; i < records.size(); ++i) {
         Draw draw;
         draw.line = records[i].line;
-        if (auto problem = ReadRow(records[i], columns, file.game, draw)) {
-            problem->line = draw.line;
-            file.badRows.push_back(std::move(*problem));
-        } else {
-            file.draws.push_back(std::move(draw));
-        }
+        auto problem = ReadRow(records[i], columns, file.game, draw);
+        KeepRow(file, std::move(draw), std::move(problem));
     }
     return file;
 }

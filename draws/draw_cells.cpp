@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/bet_forms.h"
 #include "engine/number_list.h"
@@ -134,6 +135,15 @@ std::optional<DrawProblem> CheckDrawNumbers(const Draw& draw, engine::Game game,
         return Problem(DrawFault::SpecialAmongBasics, {std::to_string(draw.extra)});
     }
     return std::nullopt;
+}
+
+void KeepRow(DrawFile& file, Draw&& draw, std::optional<DrawProblem> problem) {
+    if (problem) {
+        problem->line = draw.line;
+        file.badRows.push_back(std::move(*problem));
+    } else {
+        file.draws.push_back(std::move(draw));
+    }
 }
 
 }  // namespace kv::draws

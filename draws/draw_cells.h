@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draws/draw.h"
+#include "draws/draw_file.h"
 #include "draws/draw_problem.h"
 #include "engine/any_bet.h"
 
@@ -34,5 +35,9 @@ std::optional<DrawProblem> ReadPrize(std::string_view cell, std::string_view wha
 // number not among the basic ones. `what` names the numbers.
 std::optional<DrawProblem> CheckDrawNumbers(const Draw& draw, engine::Game game,
                                             std::string_view what);
+
+// Files a row read into `draw`: among the draws, or with the problem found in it among the
+// bad rows, at the line the row starts on.
+void KeepRow(DrawFile& file, Draw&& draw, std::optional<DrawProblem> problem);
 
 }  // namespace kv::draws

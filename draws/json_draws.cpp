@@ -256,12 +256,8 @@ DrawFile ReadJsonDraws(std::string_view text) {
         Draw draw;
         draw.line = ordinal < objects.lines.size() ? objects.lines[ordinal] : LineAt(text, 0);
         ordinal += CountObjects(item);
-        if (auto problem = ReadNotice(item, file.game, draw)) {
-            problem->line = draw.line;
-            file.badRows.push_back(std::move(*problem));
-        } else {
-            file.draws.push_back(std::move(draw));
-        }
+        auto problem = ReadNotice(item, file.game, draw);
+        KeepRow(file, std::move(draw), std::move(problem));
     }
     return file;
 }

@@ -29,9 +29,6 @@ box_differs_from() {
     app_move_away
     ! e2e_same_image "$(box_shot now)" "$1"
 }
-clipboard_is() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
 results_differ_from() {
     app_move_away
     ! e2e_same_image "$(results_shot now)" "$1"
@@ -67,17 +64,16 @@ e2e_wait_until "the reason to show in the total's box" box_differs_from "$box_st
 expected=$(LANGUAGE=zh_CN "$E2E_BUILD/cli/kelvora-calc" ssq-fushi --red 20 --red-hit 6 --blue 16 --blue-hit 0 || true)
 e2e_expect "kelvora-calc to reject the bet" grep -q 'rejected: 16 个蓝号全买' <<<"$expected"
 xdotool key ctrl+c
-e2e_wait_until "Ctrl+C to copy what kelvora-calc prints" clipboard_is "$expected"
+e2e_wait_until "Ctrl+C to copy what kelvora-calc prints" app_clipboard_is "$expected"
 
 # The results' menu: 复制结果 copies the same, after another program's text.
-printf 'another program' | xclip -selection clipboard
-e2e_wait_until "the other program's text" clipboard_is "another program"
+app_put_clipboard "another program"
 app_page 300 250
 xdotool mousemove $PX $PY click 3
 e2e_wait_until "the results' menu to open" app_window_count_is 2
 xdotool key Down Return
 e2e_wait_until "the menu to close" app_window_count_is 1
-e2e_wait_until "复制结果 to copy what kelvora-calc prints" clipboard_is "$expected"
+e2e_wait_until "复制结果 to copy what kelvora-calc prints" app_clipboard_is "$expected"
 
 # QLC compound: seven numbers all basic hits win the first prize; marking the
 # special number hit as well is impossible.
@@ -93,6 +89,6 @@ app_click_page 383 78
 e2e_wait_until "the QLC results to clear" results_same_as "$start"
 expected=$(LANGUAGE=zh_CN "$E2E_BUILD/cli/kelvora-calc" qlc-fushi --bought 7 --basic-hit 7 --special-hit 1 || true)
 xdotool key ctrl+c
-e2e_wait_until "Ctrl+C to copy the QLC rejection" clipboard_is "$expected"
+e2e_wait_until "Ctrl+C to copy the QLC rejection" app_clipboard_is "$expected"
 
 e2e_pass

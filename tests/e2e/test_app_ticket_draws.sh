@@ -12,9 +12,6 @@ CALC="$E2E_BUILD/cli/kelvora-calc"
 DRAWS="$E2E_TMP/qlc-draws.csv"
 printf '期号,开奖日期,基本号,特别号\n2024001,2024-01-01,"01,02,03,04,05,06,07",08\n2024002,2024-01-03,"01,02,03,04,05,06,09",10\n' >"$DRAWS"
 
-clipboard_is() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
 chooser_shown() {
     [ -n "$(e2e_app_windows "$E2E_APP_PID" "打开开奖数据" | head -n 1)" ]
 }
@@ -22,13 +19,7 @@ no_chooser() {
     ! chooser_shown
 }
 
-app_client 400 300
-xdotool mousemove $PX $PY
-xdotool key alt+space
-e2e_wait_until "the system menu" app_window_count_is 2
-xdotool key c c Return
-TICKET=$(e2e_wait_window "$E2E_APP_PID" "号码对奖")
-e2e_geometry "$TICKET"
+app_open_ticket_window
 xdotool mousemove $((WX + 300)) $((WY + 51)) click 1
 xdotool type --delay 20 "01 02 03 04 05 06 07 + 08"
 
@@ -40,7 +31,7 @@ e2e_wait_until "the chooser to close" no_chooser
 e2e_expect "the program still runs" kill -0 "$E2E_APP_PID"
 xdotool mousemove $((WX + 300)) $((WY + 51)) click 1
 xdotool key ctrl+a ctrl+c
-e2e_wait_until "the ticket kept" clipboard_is "01 02 03 04 05 06 07 + 08"
+e2e_wait_until "the ticket kept" app_clipboard_is "01 02 03 04 05 06 07 + 08"
 
 # A path typed in the chooser opens the file.
 xdotool mousemove $((WX + 270)) $((WY + 399)) click 1
@@ -58,7 +49,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 "01 02 03 04 05 06 09"
 xdotool key Return ctrl+c
 expected=$("$CALC" qlc-fushi --numbers "01 02 03 04 05 06 09" --draw "01 02 03 04 05 06 09 + 10")
-e2e_wait_until "the answer for the newest draw of the file" clipboard_is "$expected"
+e2e_wait_until "the answer for the newest draw of the file" app_clipboard_is "$expected"
 
 app_close_expecting_success
 e2e_pass

@@ -495,6 +495,18 @@ void TypeChar(const std::string& utf8) {
     h.SendKey(vk, false, {}, false, false);
 }
 
+void TypeText(const std::string& utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        while (i + len < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) {
+            ++len;
+        }
+        TypeChar(utf8.substr(i, len));
+        i += len;
+    }
+}
+
 void RequestClose(kv::host::TopLevel& window) {
     TheHost().QueueFor(&Native(window),
                        [](EventSink& s, HeadlessWindow* n) { s.OnCloseRequest(n); });

@@ -63,6 +63,8 @@ void KeyUp(UINT virtualKey, bool alt = false, bool shift = false, bool control =
 void KeyPress(UINT virtualKey, bool alt = false, bool shift = false, bool control = false);
 // Types one character (UTF-8), as a key press that carries it.
 void TypeChar(const std::string& utf8);
+// Types a text, one character after the other.
+void TypeText(const std::string& utf8);
 
 // The window manager's side: the close button of a native frame, a state
 // change made from outside (taskbar), a move made by the user, and a resize

@@ -18,6 +18,13 @@ using kv::host::AccessibleInfo;
 using kv::host::AccessibleRole;
 using Part = AccessibleId::Part;
 
+// A rectangle in the window's client coordinates, on the screen.
+RECT ClientToScreenRect(Window* w, RECT rect) {
+    const POINT o = ClientOriginOnScreen(w);
+    OffsetRect(&rect, o.x, o.y);
+    return rect;
+}
+
 void DescribeWindow(Window* w, AccessibleInfo& info) {
     AccessibleRole own = RoleOf(w);
     if (kv::wnd::AccessibleParts parts; QueryParts(w, parts)) {
@@ -112,9 +119,7 @@ bool DescribeTool(Window* w, int index, AccessibleInfo& info) {
     info.role = AccessibleRole::PushButton;
     info.name = tool.text;
     info.states = StatesOf(w, AccessibleRole::Unknown) & ~kv::host::kStateFocused;
-    const POINT o = ClientOriginOnScreen(w);
-    info.screen = tool.rect;
-    OffsetRect(&info.screen, o.x, o.y);
+    info.screen = ClientToScreenRect(w, tool.rect);
     info.actions = ActionsOf(info.role);
     return true;
 }
@@ -134,9 +139,7 @@ bool DescribeDrawn(Window* w, int index, AccessibleInfo& info) {
     if (S().focus != w->hwnd) {
         info.states &= ~kv::host::kStateFocused;
     }
-    const POINT o = ClientOriginOnScreen(w);
-    info.screen = part.rect;
-    OffsetRect(&info.screen, o.x, o.y);
+    info.screen = ClientToScreenRect(w, part.rect);
     info.actions = ActionsOf(info.role);
     return true;
 }
@@ -171,9 +174,7 @@ bool DescribeMenuItem(Window* popup, int index, AccessibleInfo& info) {
         }
         info.actions = ActionsOf(info.role);
     }
-    info.screen = view.itemRects[static_cast<std::size_t>(index)];
-    const POINT o = ClientOriginOnScreen(popup);
-    OffsetRect(&info.screen, o.x, o.y);
+    info.screen = ClientToScreenRect(popup, view.itemRects[static_cast<std::size_t>(index)]);
     return true;
 }
 

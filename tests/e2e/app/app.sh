@@ -66,6 +66,31 @@ app_choose() {
     e2e_wait_until "the drop-down list to close" app_window_count_is 1
 }
 
+# app_open_ticket_window: 号码对奖 from the system menu by its access key, with
+# the pointer on the main window; sets TICKET and WX WY WW WH to its window.
+# Alt+Space, then C: 关闭(&C) comes first and shares the key, so C highlights
+# it, C again highlights 号码对奖(&C)..., and Enter chooses that.
+app_open_ticket_window() {
+    app_client 400 300
+    xdotool mousemove $PX $PY
+    xdotool key alt+space
+    e2e_wait_until "the system menu" app_window_count_is 2
+    xdotool key c c Return
+    TICKET=$(e2e_wait_window "$E2E_APP_PID" "号码对奖")
+    e2e_geometry "$TICKET"
+}
+
+app_clipboard_is() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# app_put_clipboard TEXT: the desktop's clipboard holds TEXT, as another program
+# leaves it.
+app_put_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard
+    e2e_wait_until "\"$1\" on the clipboard" app_clipboard_is "$1"
+}
+
 app_window_count_is() {
     [ "$(e2e_app_windows "$E2E_APP_PID" | wc -l)" -eq "$1" ]
 }

@@ -7,9 +7,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/app.sh"
 app_start $TICKET_WM
 CALC="$E2E_BUILD/cli/kelvora-calc"
 
-clipboard_is() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
 ticket_window() {
     e2e_app_windows "$E2E_APP_PID" "号码对奖" | head -n 1
 }
@@ -17,40 +14,30 @@ no_ticket_window() {
     [ -z "$(ticket_window)" ]
 }
 
-# Alt+Space, then C: 关闭(&C) comes first and shares the key, so C highlights
-# it, C again highlights 号码对奖(&C)..., and Enter chooses that.
-app_client 400 300
-xdotool mousemove $PX $PY
-xdotool key alt+space
-e2e_wait_until "the system menu" app_window_count_is 2
-xdotool key c c Return
-TICKET=$(e2e_wait_window "$E2E_APP_PID" "号码对奖")
-e2e_geometry "$TICKET"
+app_open_ticket_window
 # Without a window manager the keys go where the pointer is.
 xdotool mousemove $((WX + WW / 2)) $((WY + 10))
 e2e_expect "the program still runs" kill -0 "$E2E_APP_PID"
 
 # The ticket field has the focus, and the ticket comes from another program
 # by Ctrl+V; Tab goes to the draw field; Enter is 对奖.
-printf '01 05 09 12 20 33 07 + 03 04' | xclip -selection clipboard
-e2e_wait_until "the ticket on the clipboard" clipboard_is "01 05 09 12 20 33 07 + 03 04"
+app_put_clipboard "01 05 09 12 20 33 07 + 03 04"
 xdotool key ctrl+v Tab
 xdotool type --delay 20 "1,5,9,12,20,30+4"
 xdotool key Return ctrl+c
 expected=$("$CALC" ssq-fushi --red-numbers "01 05 09 12 20 33 07" --blue-numbers "03 04" \
     --draw "01 05 09 12 20 30 + 04")
-e2e_wait_until "Ctrl+C to copy what kelvora-calc prints" clipboard_is "$expected"
+e2e_wait_until "Ctrl+C to copy what kelvora-calc prints" app_clipboard_is "$expected"
 
 # A bigger ticket, then the options: 税后 by a click on its check box and a
 # multiple of 2, typed in its field, where Enter is 对奖 too.
-printf 'marker' | xclip -selection clipboard
-e2e_wait_until "the marker on the clipboard" clipboard_is marker
+app_put_clipboard marker
 xdotool key shift+Tab ctrl+a
 xdotool type --delay 20 "01 05 09 12 20 33 07 08 + 03 04"
 xdotool key Return ctrl+c
 expected=$("$CALC" ssq-fushi --red-numbers "01 05 09 12 20 33 07 08" --blue-numbers "03 04" \
     --draw "01 05 09 12 20 30 + 04")
-e2e_wait_until "the new ticket's answer" clipboard_is "$expected"
+e2e_wait_until "the new ticket's answer" app_clipboard_is "$expected"
 e2e_geometry "$TICKET"
 xdotool mousemove $((WX + 20)) $((WY + 348)) click 1
 xdotool mousemove $((WX + 66)) $((WY + 265)) click 1
@@ -59,19 +46,18 @@ xdotool type --delay 20 "2"
 xdotool key Return ctrl+c
 expected=$("$CALC" ssq-fushi --red-numbers "01 05 09 12 20 33 07 08" --blue-numbers "03 04" \
     --draw "01 05 09 12 20 30 + 04" --multiple 2 --after-tax)
-e2e_wait_until "the answer with the tax and the multiple" clipboard_is "$expected"
+e2e_wait_until "the answer with the tax and the multiple" app_clipboard_is "$expected"
 
 # Back to the ticket field, to mend it.
 xdotool mousemove $((WX + 300)) $((WY + 51)) click 1
 
 # A number out of range: nothing is computed, so Ctrl+C copies nothing new,
 # and the typed text stays for mending.
-printf 'marker' | xclip -selection clipboard
-e2e_wait_until "the marker on the clipboard" clipboard_is marker
+app_put_clipboard marker
 xdotool key ctrl+a
 xdotool type --delay 20 "01 05 09 12 20 34 + 03"
 xdotool key Return ctrl+c ctrl+a ctrl+c
-e2e_wait_until "the field to keep what was typed" clipboard_is "01 05 09 12 20 34 + 03"
+e2e_wait_until "the field to keep what was typed" app_clipboard_is "01 05 09 12 20 34 + 03"
 
 # Escape closes the ticket window, not the program.
 xdotool key Escape

@@ -30,15 +30,7 @@ protected:
     }
     HWND Item(int id) { return ::GetDlgItem(Dlg().m_ticketCheck.GetSafeHwnd(), id); }
     void Type(const std::string& utf8) {
-        for (std::size_t i = 0; i < utf8.size();) {
-            std::size_t len = 1;
-            while (i + len < utf8.size() &&
-                   (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) {
-                ++len;
-            }
-            headless::TypeChar(utf8.substr(i, len));
-            i += len;
-        }
+        headless::TypeText(utf8);
         kv::app::tests::Pump();
     }
     void Key(UINT key, bool shift = false, bool control = false) {

@@ -45,15 +45,7 @@ protected:
         return {start, end};
     }
     void Type(const std::string& utf8) {
-        for (std::size_t i = 0; i < utf8.size();) {
-            std::size_t len = 1;
-            while (i + len < utf8.size() &&
-                   (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) {
-                ++len;
-            }
-            kv::host::headless::TypeChar(utf8.substr(i, len));
-            i += len;
-        }
+        kv::host::headless::TypeText(utf8);
         Pump();
     }
     void Chord(UINT key, bool shift, bool control) {
