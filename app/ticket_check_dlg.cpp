@@ -7,6 +7,7 @@
 #include "engine/format_text.h"
 #include "engine/number_list.h"
 #include "pages/clipboard_text.h"
+#include "pages/menu_place.h"
 
 using kv::app::BallPicks;
 using kv::app::CBallGrid;
@@ -525,7 +526,9 @@ BOOL CTicketCheckDlg::PreTranslateMessage(MSG* pMsg) {
 void CTicketCheckDlg::OnContextMenu(CWnd*, CPoint point) {
     CRect results;
     m_results.GetWindowRect(&results);
-    if (!results.PtInRect(point)) {
+    if (kv::pages::MenuFromKeyboard(point)) {
+        point = kv::pages::KeyboardMenuPlace(*this, results.TopLeft());
+    } else if (!results.PtInRect(point)) {
         return;
     }
     CMenu menu;

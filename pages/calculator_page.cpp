@@ -6,6 +6,7 @@
 #include "engine/answer_text.h"
 #include "engine/format_text.h"
 #include "pages/clipboard_text.h"
+#include "pages/menu_place.h"
 #include "res/resource.h"
 
 namespace kv::pages {
@@ -237,10 +238,16 @@ BOOL CopyKey(const PageParts& parts, const MSG* msg) {
 }
 
 void ResultsMenu(const PageParts& parts, CPoint screen) {
-    CPoint client = screen;
-    parts.page.ScreenToClient(&client);
-    if (!::PtInRect(&kResultsArea, client)) {
-        return;
+    if (MenuFromKeyboard(screen)) {
+        CPoint corner(kResultsArea.left, kResultsArea.top);
+        parts.page.ClientToScreen(&corner);
+        screen = KeyboardMenuPlace(parts.page, corner);
+    } else {
+        CPoint client = screen;
+        parts.page.ScreenToClient(&client);
+        if (!::PtInRect(&kResultsArea, client)) {
+            return;
+        }
     }
     CMenu menu;
     if (!menu.CreatePopupMenu()) {

@@ -150,7 +150,8 @@ std::string AnswerText(const engine::AnyBet& bet);
 // Ctrl+C: the answer shown to the clipboard. Answers whether the message was that key.
 BOOL CopyKey(const PageParts& parts, const MSG* msg);
 // WM_CONTEXTMENU at a screen point: over the results, a menu with 复制结果 (greyed until
-// there is an answer), which copies the answer.
+// there is an answer), which copies the answer. From the keyboard the menu opens below the
+// control with the focus.
 void ResultsMenu(const PageParts& parts, CPoint screen);
 
 // A level with winning tickets shows its three labels; one without hides them.

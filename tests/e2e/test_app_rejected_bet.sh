@@ -75,6 +75,21 @@ xdotool key Down Return
 e2e_wait_until "the menu to close" app_window_count_is 1
 e2e_wait_until "复制结果 to copy what kelvora-calc prints" app_clipboard_is "$expected"
 
+# From the keyboard the same menu opens below the button that has the focus:
+# Shift+F10, then Escape closes it and copies nothing; the menu key, then C
+# chooses 复制结果.
+app_put_clipboard "another program"
+xdotool key shift+F10
+e2e_wait_until "Shift+F10 to open the results' menu" app_window_count_is 2
+xdotool key Escape
+e2e_wait_until "Escape to close the menu" app_window_count_is 1
+e2e_expect "Escape to copy nothing" app_clipboard_is "another program"
+xdotool key Menu
+e2e_wait_until "the menu key to open the results' menu" app_window_count_is 2
+xdotool key c
+e2e_wait_until "C to close the menu" app_window_count_is 1
+e2e_wait_until "复制结果 from the keyboard to copy what kelvora-calc prints" app_clipboard_is "$expected"
+
 # QLC compound: seven numbers all basic hits win the first prize; marking the
 # special number hit as well is impossible.
 ssq_start=$start

@@ -72,6 +72,17 @@ std::unique_ptr<kv::draw::Surface> Screenshot(HWND topLevel) {
     return shot;
 }
 
+void AnswerNextLoop(UINT key, ShownOnTop& seen) {
+    WhenIdle([key, &seen] {
+        const HWND top = GetTopWindow(nullptr);
+        char name[64] = {};
+        GetClassName(top, name, sizeof name);
+        seen.className = name;
+        GetWindowRect(top, &seen.rect);
+        KeyPress(key);
+    });
+}
+
 void CloseFromFrame(HWND topLevel) {
     if (kv::host::TopLevel* w = NativeFor(topLevel)) {
         RequestClose(*w);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/host/headless/headless_host.h"
 #include "platform/wnd/user.h"
@@ -34,6 +35,15 @@ void CloseFromFrame(HWND topLevel);
 void ChangeStateFromDesktop(HWND topLevel, kv::host::WindowState state);
 void MoveFromDesktop(HWND topLevel, int x, int y);
 void ResizeFromDesktop(HWND topLevel, int width, int height);
+
+// The topmost window a loop of the program showed when it came to wait (a menu).
+struct ShownOnTop {
+    std::string className;
+    RECT rect{};
+};
+// When the next loop of the program waits, notes its topmost window in `seen` and presses
+// `key`; `seen` must live until then.
+void AnswerNextLoop(UINT key, ShownOnTop& seen);
 
 // Handles everything queued, paints and presents. False when WM_QUIT was met.
 bool PumpMessages();

@@ -343,8 +343,10 @@ void ContextMenu(HWND hwnd, const std::shared_ptr<Edit>& e, LPARAM lParam) {
         SetFocus(hwnd);
     }
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the caret
-        at = POINT{kMargin + PrefixWidth(*e, e->text.Caret()) - e->scroll, 0};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: below the caret
+        RECT client;
+        GetClientRect(hwnd, &client);
+        at = POINT{kMargin + PrefixWidth(*e, e->text.Caret()) - e->scroll, client.bottom};
         ClientToScreen(hwnd, &at);
     }
     const bool selected = e->text.HasSelection();

@@ -32,6 +32,16 @@ void UpdateNativeIcon(Window* w) {
     w->top->native->SetIcon(ok ? &img : nullptr);
 }
 
+// What WM_CONTEXTMENU carries for its point when the keyboard asked for the menu: the
+// window with the keys places it, as no pointer says where.
+constexpr LPARAM kContextMenuFromKeyboard = MAKEPOINTLPARAM(-1, -1);
+
+// Shift+F10 and the menu key ask the window with the keys for its context menu; one that
+// has none passes the request to its parent.
+void KeyboardContextMenu(HWND hwnd) {
+    SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), kContextMenuFromKeyboard);
+}
+
 LRESULT OnSysCommand(Window* w, WPARAM wParam, LPARAM lParam) {
     Window* top = TopLevelOf(w);
     switch (wParam & 0xFFF0) {
@@ -202,6 +212,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_SYSKEYDOWN:
             if (wParam == VK_F4 && (lParam & KF_ALTDOWN_LPARAM)) {
                 PostMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+            } else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) {
+                KeyboardContextMenu(hwnd);
+            }
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_APPS) {
+                KeyboardContextMenu(hwnd);
             }
             return 0;
         case WM_NCLBUTTONDOWN:
@@ -224,6 +241,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU: {
             if (w->parent) {
                 return SendMessage(w->parent->hwnd, WM_CONTEXTMENU, wParam, lParam);
+            }
+            if (lParam == kContextMenuFromKeyboard) {
+                return 0;
             }
             LRESULT hit = SendMessage(hwnd, WM_NCHITTEST, 0, lParam);
             if (hit == HTCAPTION || hit == HTSYSMENU) {

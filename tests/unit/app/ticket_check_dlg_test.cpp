@@ -108,6 +108,37 @@ TEST_F(TicketCheckTest, TabEnterCopyAndEscapeWorkAsInThePlatformsDialogs) {
     EXPECT_NE(Dlg().GetSafeHwnd(), nullptr) << "and not the program";
 }
 
+TEST_F(TicketCheckTest, TheKeyboardOpensTheWindowsMenuAndTheFieldsOwn) {
+    CTicketCheckDlg& box = Open();
+    Type("01 05 09 12 20 33 07 + 03 04");
+    Key(VK_TAB);
+    Type("01 05 09 12 20 30 + 04");
+    Key(VK_RETURN);
+    ASSERT_TRUE(box.Result());
+    headless::SetClipboardText("before");
+    // On a control with no menu of its own, 复制结果 opens below it.
+    ::SetFocus(Item(IDC_TC_GAME));
+    headless::ShownOnTop menu;
+    headless::AnswerNextLoop('C', menu);
+    Key(VK_APPS);
+    RECT game;
+    ::GetWindowRect(Item(IDC_TC_GAME), &game);
+    EXPECT_EQ(menu.className, "#32768");
+    EXPECT_EQ(menu.rect.left, game.left);
+    EXPECT_EQ(menu.rect.top, game.bottom);
+    EXPECT_EQ(headless::ClipboardText(), box.Result()->copied);
+    // In the draw field, the field's own menu: 全选(&A) selects the draw.
+    ::SetFocus(Item(IDC_TC_DRAW));
+    headless::WhenIdle([] { headless::KeyPress('A'); });
+    Key(VK_F10, true);
+    EXPECT_EQ(headless::PendingSteps(), 0u) << "no menu took the keys";
+    DWORD start = 0, end = 0;
+    ::SendMessage(Item(IDC_TC_DRAW), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                  reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end - start, 22u);
+    EXPECT_NE(box.GetSafeHwnd(), nullptr);
+}
+
 TEST_F(TicketCheckTest, BadInputIsMarkedSaidAndKept) {
     CTicketCheckDlg& box = Open();
     struct Case {

@@ -1,6 +1,7 @@
 // Ctrl+C on a page copies the answer shown, as kelvora-calc prints it for the same counts.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,45 @@ TEST(PageCopyTest, CtrlCCopiesTheAnswerShownAsKelvoraCalcPrintsIt) {
         kv::host::headless::SetClipboardText("before");
         CopyKey(h);
         EXPECT_EQ(Clipboard(), c.text);
+    }
+}
+
+TEST(PageCopyTest, ShiftF10AndTheMenuKeyOpenCopyResultsBelowTheFocusedControl) {
+    struct Case {
+        const char* what;
+        UINT key;
+        bool shift;
+        UINT answer;  // the key pressed in the menu
+        bool copies;
+    } cases[] = {
+        {"Shift+F10, then 复制结果(&C)", VK_F10, true, 'C', true},
+        {"the menu key, then 复制结果(&C)", VK_APPS, false, 'C', true},
+        {"Shift+F10, then Escape", VK_F10, true, VK_ESCAPE, false},
+        {"the menu key, then Escape", VK_APPS, false, VK_ESCAPE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageHarness h(SsqFuShiKind());
+        h.Choose(1009, 7);
+        h.ClickCalculate();
+        kv::host::headless::SetClipboardText("before");
+        CopyKey(h);
+        const std::string answer = Clipboard();
+        ASSERT_NE(answer, "before");
+        kv::host::headless::SetClipboardText("before");
+        const HWND focus = ::GetFocus();
+        ASSERT_TRUE(::IsChild(h.page().GetSafeHwnd(), focus));
+        kv::host::headless::ShownOnTop menu;
+        kv::host::headless::AnswerNextLoop(c.answer, menu);
+        kv::host::headless::KeyPress(c.key, false, c.shift, false);
+        h.Pump();
+        EXPECT_EQ(kv::host::headless::PendingSteps(), 0u) << "no menu took the keys";
+        EXPECT_EQ(menu.className, "#32768");
+        RECT control;
+        ::GetWindowRect(focus, &control);
+        EXPECT_EQ(menu.rect.left, control.left);
+        EXPECT_EQ(menu.rect.top, control.bottom);
+        EXPECT_EQ(Clipboard(), c.copies ? answer : "before");
     }
 }
 

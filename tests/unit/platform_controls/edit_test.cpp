@@ -351,5 +351,42 @@ TEST_F(EditTest, ARightClickOffersTheEditsOwnMenu) {
     EXPECT_EQ(kv::host::headless::ClipboardText(), "0301 02");
 }
 
+TEST_F(EditTest, ShiftF10AndTheMenuKeyOpenTheMenuBelowTheCaret) {
+    struct Case {
+        const char* what;
+        UINT key;
+        bool shift;
+        UINT answer;  // the key pressed in the menu
+        std::pair<DWORD, DWORD> selection;
+    } cases[] = {
+        {"Shift+F10, then 全选(&A)", VK_F10, true, 'A', {0, 5}},
+        {"the menu key, then 全选(&A)", VK_APPS, false, 'A', {0, 5}},
+        {"Shift+F10, then Escape", VK_F10, true, VK_ESCAPE, {5, 5}},
+        {"the menu key, then Escape", VK_APPS, false, VK_ESCAPE, {5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowText(edit_, "01 02");
+        SendMessage(edit_, EM_SETSEL, 5, 5);
+        SetFocus(edit_);
+        Pump();
+        kv::host::headless::ShownOnTop menu;
+        kv::host::headless::AnswerNextLoop(c.answer, menu);
+        Chord(c.key, c.shift, false);
+        EXPECT_EQ(kv::host::headless::PendingSteps(), 0u) << "no menu took the keys";
+        EXPECT_EQ(menu.className, "#32768");
+        // Below the edit, where the caret stands after the fifth character.
+        RECT client;
+        GetClientRect(edit_, &client);
+        POINT below{0, client.bottom};
+        ClientToScreen(edit_, &below);
+        EXPECT_EQ(menu.rect.top, below.y);
+        EXPECT_GT(menu.rect.left, below.x + 4 * CharWidth());
+        EXPECT_LT(menu.rect.left, below.x + 6 * CharWidth());
+        EXPECT_EQ(Selection(), c.selection);
+        EXPECT_EQ(GetFocus(), edit_);
+    }
+}
+
 }  // namespace
 }  // namespace kv::wnd::controls::tests
