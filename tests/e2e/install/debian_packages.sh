@@ -2,9 +2,11 @@
 # packages with `dpkg-buildpackage -us -uc` from a clean copy of the tree
 # (the files git knows, or every file but the build folders outside git),
 # offline, and sets DEBIAN_OUT to the folder that holds them. The result is
-# kept in $E2E_BUILD/debian-packages for that state of the tree, so the
-# package tests build once. The build runs the headless tests, as Debian's
-# builders do.
+# kept for that state of the tree in SOURCE_DIR/build-packages (or
+# $KELVORA_PACKAGE_CACHE; $E2E_BUILD/debian-packages where the tree cannot be
+# written), shared by every build folder: the packages are built from the
+# tree alone, so the normal and the sanitizer pass need them only once. The
+# build runs the headless tests, as Debian's builders do.
 debian_packages() {
     local source_dir=$1
     command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null ||
@@ -18,12 +20,18 @@ debian_packages() {
     fi
     local state
     state=$(cd "$source_dir" && sort -z "$list" | xargs -0 sha256sum | sha256sum | cut -c1-16)
-    DEBIAN_OUT="$E2E_BUILD/debian-packages/$state"
+    local cache=${KELVORA_PACKAGE_CACHE:-$source_dir/build-packages}
+    if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+        cache=$E2E_BUILD/debian-packages
+    fi
+    DEBIAN_OUT="$cache/$state"
     if [ -f "$DEBIAN_OUT/done" ]; then
         e2e_log "the packages of this tree are already built in $DEBIAN_OUT"
         return
     fi
-    rm -rf "$E2E_BUILD/debian-packages"
+    # Only the packages of earlier states go; the folder may be one the caller named.
+    find "$cache" -mindepth 1 -maxdepth 1 -type d -regextype posix-extended \
+        -regex '.*/[0-9a-f]{16}' -exec rm -rf {} +
     mkdir -p "$DEBIAN_OUT/kelvora"
     (cd "$source_dir" && xargs -0 cp --parents -t "$DEBIAN_OUT/kelvora" <"$list")
     e2e_log "building the packages in $DEBIAN_OUT"
