@@ -7,6 +7,14 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 source "$(dirname "$0")/app/app.sh"
+# Against the sanitizer build: GTK's own file chooser leaves one 16 KB block
+# of GLib's behind at exit. GLib is built without frame pointers, so the leak
+# checker's stack stops at g_malloc and no pattern narrower than GLib itself
+# can name it; the wider rule holds for this test's program alone.
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+    { cat "${BASH_REMATCH[1]}"; printf 'leak:libglib-2.0.so\n'; } >"$E2E_TMP/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$E2E_TMP/lsan.supp}
+fi
 app_start
 CALC="$E2E_BUILD/cli/kelvora-calc"
 DRAWS="$E2E_TMP/qlc-draws.csv"
