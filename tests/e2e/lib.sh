@@ -191,7 +191,10 @@ e2e_start_display() {
     [ "${2:-}" = "--no-wm" ] && wm=no
     local fifo="$E2E_TMP/displayfd"
     : >"$fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+    # -r: no key repeat. xdotool presses and releases a key 12 ms apart, but
+    # on a busy machine it can be held up past the repeat delay, and the
+    # server would then send the key again (one Down choosing two items).
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -r \
         3>"$fifo" >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_until "Xvfb to choose a display" grep -q '[0-9]' "$fifo"
@@ -324,6 +327,46 @@ e2e_same_image() {
     local differing
     differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
     [ "$differing" = "0" ]
+}
+
+# e2e_settled DESCRIPTION COMMAND...: runs COMMAND, which takes a fresh picture
+# and prints its file, until two pictures half a second apart are equal, and
+# prints that file. A picture kept to compare with later must be taken after
+# the program has finished drawing: a list that has just closed, or a choice
+# just made, may still be repainting on a busy machine.
+e2e_settled() {
+    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT)) shot previous="$E2E_TMP/settling.png"
+    shift
+    shot=$("$@") || e2e_fail "cannot take a picture of $what"
+    while :; do
+        cp "$shot" "$previous"
+        sleep 0.5
+        shot=$("$@") || e2e_fail "cannot take a picture of $what"
+        e2e_same_image "$shot" "$previous" && break
+        [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for $what to stop changing"
+    done
+    echo "$shot"
+}
+
+# e2e_wait_reference NAME COMMAND...: runs COMMAND, which takes a fresh picture
+# and prints its file, until the picture equals reference/NAME.png; at the
+# timeout it keeps a picture of the difference and fails. With
+# E2E_UPDATE_REFERENCES=1 it writes the settled picture as the reference.
+e2e_wait_reference() {
+    local name=$1 reference="$E2E_REFERENCES/$1.png" deadline=$((SECONDS + E2E_TIMEOUT)) shot
+    shift
+    if [ "${E2E_UPDATE_REFERENCES:-0}" = 1 ]; then
+        e2e_reference "$name" "$(e2e_settled "$name" "$@")"
+        return 0
+    fi
+    [ -f "$reference" ] || e2e_fail "no reference picture $reference"
+    until shot=$("$@") && e2e_same_image "$shot" "$reference"; do
+        if [ $SECONDS -ge $deadline ]; then
+            e2e_reference "$name" "$shot"
+            e2e_fail "timed out waiting for $name"
+        fi
+        sleep 0.02
+    done
 }
 
 # e2e_reference NAME IMAGE: compares IMAGE with reference/NAME.png, pixel

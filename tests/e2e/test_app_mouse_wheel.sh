@@ -18,12 +18,12 @@ e2e_wait_until "the drop-down list to open" app_window_count_is 2
 xdotool key Escape
 e2e_wait_until "the drop-down list to close" app_window_count_is 1
 app_move_away
-first=$(app_shot_page first-choice)
+first=$(app_settled_page first-choice)
 
 # Down chooses the next item; Up goes back.
 xdotool key Down
 e2e_wait_until "Down to choose the next item" eval '! page_is down-pending "$first"'
-second=$(app_shot_page second-choice)
+second=$(app_settled_page second-choice)
 xdotool key Up
 e2e_wait_until "Up to go back to the first item" page_is up-again "$first"
 
@@ -49,7 +49,7 @@ summary_shot() {
     e2e_crop "$shot" "180x15+$PX+$PY" "$E2E_ARTIFACTS/summary-$1.png"
     echo "$E2E_ARTIFACTS/summary-$1.png"
 }
-summary=$(summary_shot first)
+summary=$(e2e_settled "the summary line" summary_shot first)
 app_page 355 44
 xdotool mousemove $PX $PY click 5
 app_move_away

@@ -49,8 +49,8 @@ choose_up() {
 # SSQ compound: 20 red with 6 hit and all 16 blue numbers, the blue hit; then
 # the blue missed, which no draw can give.
 app_move_away
-start=$(results_shot ssq-start)
-box_start=$(box_shot ssq-start)
+start=$(e2e_settled "the SSQ results" results_shot ssq-start)
+box_start=$(e2e_settled "the total's box" box_shot ssq-start)
 app_choose 200 44 14
 app_choose 355 44 6
 app_choose 545 42 15
@@ -95,7 +95,7 @@ e2e_wait_until "复制结果 from the keyboard to copy what kelvora-calc prints"
 ssq_start=$start
 app_tab 3
 e2e_wait_until "the QLC compound page to show" results_differ_from "$ssq_start"
-start=$(results_shot qlc-start)
+start=$(e2e_settled "the QLC results" results_shot qlc-start)
 app_choose 347 44 7
 app_click_page 383 78
 e2e_wait_until "the QLC first prize to show" results_differ_from "$start"

@@ -13,10 +13,7 @@ e2e_expect "the self-drawn frame has no native decorations" \
 
 # Header, tabs, page 1 and the close button, as a user sees them first.
 app_move_away
-app_client 0 0
-shot=$(e2e_screenshot start.png)
-e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/window-at-start.png"
-e2e_reference app-window-at-start "$E2E_ARTIFACTS/window-at-start.png"
+e2e_wait_reference app-window-at-start app_shot_window window-at-start
 
 # Seven red numbers, six red hits, the blue number hit; then the prize.
 app_choose 200 44 1
@@ -24,8 +21,8 @@ app_choose 355 44 6
 app_choose 700 42 1
 app_click_page 383 78
 app_move_away
-page1=$(app_shot_page ssq-fushi)
-e2e_reference app-ssq-fushi-result "$page1"
+e2e_wait_reference app-ssq-fushi-result app_shot_page ssq-fushi
+page1="$E2E_ARTIFACTS/ssq-fushi.png"
 e2e_geometry "$APP_WINDOW"
 e2e_crop "$E2E_ARTIFACTS/screen-ssq-fushi.png" "${WW}x${WH}+$WX+$WY" \
     "$E2E_ARTIFACTS/screenshot-ssq-fushi.png"
@@ -34,15 +31,15 @@ e2e_crop "$E2E_ARTIFACTS/screen-ssq-fushi.png" "${WW}x${WH}+$WX+$WY" \
 app_tab 2
 app_choose 200 44 2
 app_move_away
-page2=$(app_shot_page ssq-dantuo)
+page2=$(app_settled_page ssq-dantuo)
 app_tab 3
 app_choose 145 44 3
 app_move_away
-page3=$(app_shot_page qlc-fushi)
+page3=$(app_settled_page qlc-fushi)
 app_tab 4
 app_choose 172 44 1
 app_move_away
-page4=$(app_shot_page qlc-dantuo)
+page4=$(app_settled_page qlc-dantuo)
 page_as_before() {
     local again
     again=$(app_shot_page "page$1-again") && e2e_same_image "$again" "$2"
@@ -69,9 +66,7 @@ about=$(e2e_wait_window "$E2E_APP_PID" "关于 Kelvora")
 e2e_geometry "$about"
 app_move_away
 e2e_wait_until "the About box to be drawn" e2e_screen_pixel_is_not $((WX + WW / 2)) $((WY + WH / 2)) 000000
-shot=$(e2e_screenshot about.png)
-e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/about-box.png"
-e2e_reference app-about-box "$E2E_ARTIFACTS/about-box.png"
+e2e_wait_reference app-about-box app_shot_window about-box "$about"
 xdotool key Return
 e2e_wait_until "Enter to close the About box" app_window_count_is 1
 

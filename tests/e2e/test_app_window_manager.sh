@@ -55,8 +55,7 @@ check_window() {
     place="$WX $WY $WW $WH"
     e2e_expect "$name: the window is $w x $h (got $WW x $WH)" [ "$WW x $WH" = "$w x $h" ]
     app_move_away
-    before=$(e2e_screenshot "$name-before.png")
-    e2e_crop "$before" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/$name-before-window.png"
+    e2e_settled "$name" app_shot_window "$name-before-window" "$win" >/dev/null
 
     xdotool windowsize "$win" $((w + 150)) $((h + 100))
     "$WM_REQUEST" "$win" add MAXIMIZED_VERT MAXIMIZED_HORZ
@@ -103,8 +102,7 @@ e2e_wait_pixel $PX $PY D7DEE5
 e2e_geometry "$APP_WINDOW"
 place="$WX $WY $WW $WH"
 app_move_away
-shot=$(e2e_screenshot no-wm-before.png)
-e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/no-wm-before-window.png"
+e2e_settled "no-wm" app_shot_window no-wm-before-window >/dev/null
 # The server has made the window larger once xdotool has ended.
 xdotool windowsize "$APP_WINDOW" $((APP_WIDTH + 150)) $((APP_HEIGHT + 100))
 e2e_wait_until "no-wm: the window to take its size back ($place)" geometry_is "$APP_WINDOW" "$place"

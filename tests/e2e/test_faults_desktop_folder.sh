@@ -39,7 +39,7 @@ run_with_desktop() {
     e2e_expect "$name: the program shows its main window alone" app_window_count_is 1
 
     app_move_away
-    page1=$(app_shot_page "$name-page1")
+    page1=$(app_settled_page "$name-page1")
     app_tab 2
     app_move_away
     e2e_wait_until "$name: page 2 to show" page_differs "$name-page2" "$page1"

@@ -42,18 +42,22 @@ red_ink() {
     convert "$1" -fx 'r >= 0.56 && g <= 0.32 && b <= 0.32' -format '%[fx:round(mean * w * h)]' info:
 }
 differs() { ! e2e_same_image "$1" "$2"; }
-page_2_shows() { differs "$(app_shot_page page2)" "$after"; }
+page_differs() { differs "$(app_shot_page "$1")" "$2"; }
+page_2_shows() { page_differs page2 "$after"; }
 
 app_start
 app_move_away
-before=$(app_shot_page before)
+before=$(app_settled_page before)
 
 app_choose 200 44 1
 app_choose 355 44 6
 app_choose 700 42 1
+app_move_away
+chosen=$(app_settled_page chosen)
 app_click_page 383 78
 app_move_away
-after=$(app_shot_page after)
+e2e_wait_until "the breakdown to show" page_differs after "$chosen"
+after=$(app_settled_page after)
 
 reference="$(cd "$(dirname "$0")" && pwd)/reference/app-ssq-fushi-result.png"
 for label in "${labels[@]}"; do

@@ -68,10 +68,7 @@ run_without_site() {
 
     # The whole window as without strips: their places show the window.
     app_move_away
-    shot=$(e2e_screenshot "$name-start.png")
-    e2e_geometry "$APP_WINDOW"
-    e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/$name-window.png"
-    e2e_reference app-window-at-start "$E2E_ARTIFACTS/$name-window.png"
+    e2e_wait_reference app-window-at-start app_shot_window "$name-window"
 
     # A first calculation, as in the user's session.
     app_choose 200 44 1
@@ -79,7 +76,7 @@ run_without_site() {
     app_choose 700 42 1
     app_click_page 383 78
     app_move_away
-    e2e_reference app-ssq-fushi-result "$(app_shot_page "$name-ssq-fushi")"
+    e2e_wait_reference app-ssq-fushi-result app_shot_page "$name-ssq-fushi"
 
     # The close button ends the program at once, whatever WebKit is doing.
     local started ended

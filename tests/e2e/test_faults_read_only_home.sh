@@ -36,8 +36,8 @@ app_choose 355 44 6
 app_choose 700 42 1
 app_click_page 383 78
 app_move_away
-page1=$(app_shot_page ssq-fushi)
-e2e_reference app-ssq-fushi-result "$page1"
+e2e_wait_reference app-ssq-fushi-result app_shot_page ssq-fushi
+page1="$E2E_ARTIFACTS/ssq-fushi.png"
 app_tab 2
 app_move_away
 e2e_wait_until "page 2 to show" page_differs page2 "$page1"

@@ -42,9 +42,9 @@ page_is() { e2e_same_image "$(app_shot_page "$1")" "$2"; }
 
 app_move_away
 APP_WINDOW=$win_a
-start_a=$(app_shot_page a-start)
+start_a=$(app_settled_page a-start)
 APP_WINDOW=$win_b
-start_b=$(app_shot_page b-start)
+start_b=$(app_settled_page b-start)
 e2e_expect "both copies show the same first page" e2e_same_image "$start_a" "$start_b"
 
 APP_WINDOW=$win_a

@@ -109,6 +109,21 @@ app_shot_page() {
     echo "$E2E_ARTIFACTS/$1.png"
 }
 
+# app_settled_page NAME: app_shot_page once the page has stopped changing.
+app_settled_page() {
+    e2e_settled "the page" app_shot_page "$1"
+}
+
+# app_shot_window NAME [WINDOW]: a screenshot cut to the main window (or to
+# WINDOW); prints its file.
+app_shot_window() {
+    local shot
+    shot=$(e2e_screenshot "screen-$1.png")
+    e2e_geometry "${2:-$APP_WINDOW}"
+    e2e_crop "$shot" "${WW}x${WH}+$WX+$WY" "$E2E_ARTIFACTS/$1.png"
+    echo "$E2E_ARTIFACTS/$1.png"
+}
+
 # app_close_with_button [PID]: clicks the main window's close button and waits
 # for the program (E2E_APP_PID unless PID) to end; sets APP_STATUS.
 app_close_with_button() {
