@@ -76,7 +76,7 @@ std::string ReadGroup(const engine::NumberGroup& group, std::string_view text,
     if (list.error) {
         return ListProblem(*list.error, GroupName(group), group.lo, group.hi);
     }
-    into = list.numbers;
+    into.assign(list.numbers.begin(), list.numbers.end());
     const auto count = static_cast<std::int32_t>(into.size());
     if (count < group.fewest || count > group.most) {
         const std::string range =
@@ -217,13 +217,13 @@ DrawReading ReadDrawText(engine::Game game, std::string_view text) {
     const engine::NumberList main =
         engine::ParseNumberList(normal.substr(0, plus), 1, shape.mainHi);
     if (!main.error) {
-        reading.main = main.numbers;
+        reading.main.assign(main.numbers.begin(), main.numbers.end());
     }
     if (plus != std::string::npos) {
         const engine::NumberList extra =
             engine::ParseNumberList(normal.substr(plus + 1), 1, shape.extraHi);
         if (!extra.error) {
-            reading.extra = extra.numbers;
+            reading.extra.assign(extra.numbers.begin(), extra.numbers.end());
         }
     }
     const engine::ParsedDraw parsed = engine::ParseDraw(game, normal);

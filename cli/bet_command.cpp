@@ -42,15 +42,13 @@ ParsedBet FinishFromNumbers(const engine::BetForm& form,
                "special number is"));
     }
     std::string error;
-    const auto bet = BetFromNumbers(form, numbers, command.options.outcomes, error);
-    if (!bet) {
+    auto read = BetFromNumbers(form, numbers, command.options.outcomes, error);
+    if (!read) {
         return Fail(error);
     }
-    command.bet = *bet;
+    command.bet = read->bet;
     command.options.fromNumbers = !command.options.outcomes;
-    if (numbers.draw) {
-        command.draw = ReadDraw(form.game, *numbers.draw, error);
-    }
+    command.draw = read->draw;
     if (numbers.drawsFile) {
         if (!command.options.rules.drawPrizes.empty()) {
             return Fail(Tr("--prize is the draw file's: it gives each draw's own prizes"));
@@ -61,9 +59,9 @@ ParsedBet FinishFromNumbers(const engine::BetForm& form,
         command.draws =
             DrawsRequest{std::string(*numbers.drawsFile),
                          numbers.issue ? std::optional(std::string(*numbers.issue)) : std::nullopt,
-                         *ReadTicket(form, numbers, error)};
+                         std::move(read->ticket)};
     }
-    return {command, {}};
+    return {std::move(command), {}};
 }
 
 // --no-fuyun and --all belong to a draw file.
@@ -190,7 +188,7 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         counts.specialInBanker = true;
     }
     command.bet = form->make(counts);
-    return {command, {}};
+    return {std::move(command), {}};
 }
 
 }  // namespace kv::cli

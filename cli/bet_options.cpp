@@ -84,7 +84,7 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
                          std::size_t& i, BetOptions& options, NumberFlags& numbers,
                          std::string& error) {
     const std::string_view word = words[i];
-    const std::string name(word);
+    const std::string_view name = word;
     if (word == "--after-tax") {
         return SetOnce(options.afterTax, word, error) ? OptionRead::Taken : OptionRead::Failed;
     }
@@ -157,6 +157,7 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
 std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
                                         std::string& error) {
     TicketNumbers groups;
+    groups.reserve(form.groups.size());
     for (const engine::NumberGroup& group : form.groups) {
         const auto given = std::find_if(numbers.lists.begin(), numbers.lists.end(),
                                         [&](const auto& l) { return l.first == group.flag; });
@@ -175,7 +176,7 @@ std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const Numbe
                           std::to_string(group.most)});
             return std::nullopt;
         }
-        groups.push_back(std::move(*list));
+        groups.emplace_back(list->begin(), list->end());
     }
     // Bankers and drags share the red numbers (QLC: all numbers); a number is in one of them.
     if (form.bankersAndDrags) {
@@ -214,10 +215,9 @@ bool CheckDrawsOptions(const NumberFlags& numbers, bool outcomes, std::string& e
 
 }  // namespace
 
-std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
-                                             const NumberFlags& numbers, bool outcomes,
-                                             std::string& error) {
-    const auto groups = ReadTicket(form, numbers, error);
+std::optional<NumbersBet> BetFromNumbers(const engine::BetForm& form, const NumberFlags& numbers,
+                                         bool outcomes, std::string& error) {
+    auto groups = ReadTicket(form, numbers, error);
     if (!groups || !CheckDrawsOptions(numbers, outcomes, error)) {
         return std::nullopt;
     }
@@ -233,16 +233,18 @@ std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
         return std::nullopt;
     }
 
-    // Without a draw, a draw that hits nothing stands in: only the counts are used.
-    engine::AnyDraw draw = ssq ? engine::AnyDraw(engine::SsqDraw{}) : engine::QlcDraw{};
+    std::optional<engine::AnyDraw> draw;
     if (numbers.draw) {
-        auto parsed = ReadDraw(form.game, *numbers.draw, error);
-        if (!parsed) {
+        draw = ReadDraw(form.game, *numbers.draw, error);
+        if (!draw) {
             return std::nullopt;
         }
-        draw = *parsed;
     }
-    return form.hitsOf(*groups, draw);
+    // Without a draw, a draw that hits nothing stands in: only the counts are used.
+    const engine::AnyBet bet = form.hitsOf(*groups, draw  ? *draw
+                                                    : ssq ? engine::AnyDraw(engine::SsqDraw{})
+                                                          : engine::QlcDraw{});
+    return NumbersBet{bet, std::move(*groups), draw};
 }
 
 }  // namespace kv::cli

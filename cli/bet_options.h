@@ -52,11 +52,16 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
 std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
                                         std::string& error);
 
-// The bet that real numbers make: against the draw the hits they give, or with --outcomes
-// or --draws (no draw) only their counts. Empty, with `error`, when they are no ticket of
-// the form or the draw is missing.
-std::optional<engine::AnyBet> BetFromNumbers(const engine::BetForm& form,
-                                             const NumberFlags& numbers, bool outcomes,
-                                             std::string& error);
+// What real numbers make: the bet, against the draw the hits they give, or with --outcomes
+// or --draws (no draw) only their counts; and the ticket and the draw they were read as.
+struct NumbersBet {
+    engine::AnyBet bet;
+    TicketNumbers ticket;
+    std::optional<engine::AnyDraw> draw;  // the draw of --draw
+};
+
+// Empty, with `error`, when the numbers are no ticket of the form or the draw is missing.
+std::optional<NumbersBet> BetFromNumbers(const engine::BetForm& form, const NumberFlags& numbers,
+                                         bool outcomes, std::string& error);
 
 }  // namespace kv::cli

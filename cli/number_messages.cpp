@@ -79,15 +79,15 @@ std::string NumberListMessage(const NumberListError& error, std::string_view wha
                 {what, std::to_string(lo), std::to_string(hi), Quoted(error.word)});
 }
 
-std::optional<std::vector<std::int32_t>> ReadNumberList(std::string_view text, std::int32_t lo,
-                                                        std::int32_t hi, std::string_view what,
-                                                        std::string& error) {
-    engine::NumberList list = engine::ParseNumberList(text, lo, hi);
+std::optional<engine::PoolNumbers> ReadNumberList(std::string_view text, std::int32_t lo,
+                                                  std::int32_t hi, std::string_view what,
+                                                  std::string& error) {
+    const engine::NumberList list = engine::ParseNumberList(text, lo, hi);
     if (list.error) {
         error = NumberListMessage(*list.error, what, lo, hi);
         return std::nullopt;
     }
-    return std::move(list.numbers);
+    return list.numbers;
 }
 
 std::optional<engine::AnyDraw> ReadDraw(engine::Game game, std::string_view text,

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/any_bet.h"
 #include "engine/draw_hits.h"
@@ -17,9 +16,9 @@ std::string NumberListMessage(const engine::NumberListError& error, std::string_
                               std::int32_t lo, std::int32_t hi);
 
 // The numbers of a flag's list, from lo to hi; empty, with `error`, when the text is none.
-std::optional<std::vector<std::int32_t>> ReadNumberList(std::string_view text, std::int32_t lo,
-                                                        std::int32_t hi, std::string_view what,
-                                                        std::string& error);
+std::optional<engine::PoolNumbers> ReadNumberList(std::string_view text, std::int32_t lo,
+                                                  std::int32_t hi, std::string_view what,
+                                                  std::string& error);
 
 // The draw of --draw for the game; empty, with `error`, when the text is none.
 std::optional<engine::AnyDraw> ReadDraw(engine::Game game, std::string_view text,

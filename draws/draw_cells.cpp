@@ -89,7 +89,7 @@ std::optional<DrawProblem> ReadNumbers(std::string_view cell, std::string_view w
     if (list.error) {
         return ListProblem(*list.error, what, max);
     }
-    numbers = std::move(list.numbers);
+    numbers.assign(list.numbers.begin(), list.numbers.end());
     return std::nullopt;
 }
 

@@ -13,8 +13,9 @@ constexpr std::string_view kWideSeparators[] = {"\xEF\xBC\x8C", "\xE3\x80\x81", 
 // The draw's plus, ASCII or full-width (U+FF0B).
 constexpr std::string_view kPluses[] = {"+", "\xEF\xBC\x8B"};
 
-std::size_t SeparatorAt(std::string_view text, std::size_t at) {
-    const char c = text[at];
+// The length of the separator that starts at `at`, 0 for none.
+std::size_t SeparatorAt(const char* at, const char* end) {
+    const char c = *at;
     if (c == ' ' || c == ',' || c == '\t') {
         return 1;
     }
@@ -22,8 +23,9 @@ std::size_t SeparatorAt(std::string_view text, std::size_t at) {
     if (static_cast<unsigned char>(c) < 0x80) {
         return 0;
     }
+    const std::string_view rest(at, static_cast<std::size_t>(end - at));
     for (const std::string_view separator : kWideSeparators) {
-        if (text.substr(at, separator.size()) == separator) {
+        if (rest.starts_with(separator)) {
             return separator.size();
         }
     }
@@ -64,19 +66,23 @@ ParsedDraw Failed(DrawError error) {
 }  // namespace
 
 NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi) {
+    // No list of one pool holds more numbers than the largest pool has.
+    hi = std::min<std::int32_t>(hi, lo + static_cast<std::int32_t>(kLargestPool) - 1);
     NumberList list;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (const std::size_t separator = SeparatorAt(text, at)) {
+    std::uint64_t seen = 0;  // bit n - lo for each number n read
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        if (const std::size_t separator = SeparatorAt(at, end)) {
             at += separator;
             continue;
         }
-        std::size_t end = at;
-        while (end < text.size() && SeparatorAt(text, end) == 0) {
-            ++end;
+        const char* wordEnd = at + 1;
+        while (wordEnd < end && SeparatorAt(wordEnd, end) == 0) {
+            ++wordEnd;
         }
-        const std::string_view word = text.substr(at, end - at);
-        at = end;
+        const std::string_view word(at, static_cast<std::size_t>(wordEnd - at));
+        at = wordEnd;
         const auto value = ReadInteger(word);
         if (!value) {
             return Failed({NumberListError::Kind::NotANumber, std::string(word)});
@@ -84,9 +90,11 @@ NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t 
         if (*value < lo || *value > hi) {
             return Failed({NumberListError::Kind::OutOfRange, std::string(word)});
         }
-        if (std::find(list.numbers.begin(), list.numbers.end(), *value) != list.numbers.end()) {
+        const std::uint64_t bit = std::uint64_t{1} << (*value - lo);
+        if ((seen & bit) != 0) {
             return Failed({NumberListError::Kind::Repeated, std::string(word), *value});
         }
+        seen |= bit;
         list.numbers.push_back(*value);
     }
     return list;
@@ -122,7 +130,7 @@ ParsedDraw ParseDraw(Game game, std::string_view text) {
         draw.blue = last;
         return {draw, {}};
     }
-    if (std::find(main.numbers.begin(), main.numbers.end(), last) != main.numbers.end()) {
+    if (main.numbers.contains(last)) {
         return Failed(DrawError{.kind = DrawError::Kind::ExtraAmongMain, .number = last});
     }
     QlcDraw draw;

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/any_bet.h"
 #include "engine/draw_hits.h"
+#include "engine/pool_numbers.h"
 
 namespace kv::engine {
 
@@ -29,12 +29,13 @@ struct NumberListError {
 
 // Either the numbers, in the order typed, or what is wrong.
 struct NumberList {
-    std::vector<std::int32_t> numbers;
+    PoolNumbers numbers;
     std::optional<NumberListError> error;
 };
 
 // Numbers separated by spaces, tabs and/or commas (ASCII or full-width), 、 or the
-// ideographic space, leading zeros allowed ("01,5 09"), each from lo to hi, none twice.
+// ideographic space, leading zeros allowed ("01,5 09"), each from lo to hi, none twice. A
+// pool is at most kLargestPool numbers from lo: any above is out of range.
 NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi);
 
 // A draw's numbers: the drawn numbers, '+' (or '＋'), the extra one (SSQ "R R R R R R + B": 6
