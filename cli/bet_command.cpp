@@ -1,7 +1,7 @@
 #include "cli/bet_command.h"
 
+#include <array>
 #include <utility>
-#include <vector>
 
 #include "cli/echo_text.h"
 #include "cli/number_messages.h"
@@ -23,8 +23,7 @@ ParsedBet Fail(std::string message) {
 }
 
 // A bet by its real numbers: no count flag may come with them.
-ParsedBet FinishFromNumbers(const engine::BetForm& form,
-                            const std::vector<std::optional<int>>& values,
+ParsedBet FinishFromNumbers(const engine::BetForm& form, std::span<const std::optional<int>> values,
                             const NumberFlags& numbers, BetCommand& command) {
     for (std::size_t index = 0; index < form.counts.size(); ++index) {
         if (values[index]) {
@@ -92,7 +91,7 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     }
 
     const std::string_view formName = form->name;
-    std::vector<std::optional<int>> values(form->counts.size());
+    std::array<std::optional<int>, engine::kMostCountFields> values{};
     BetCommand command;
     NumberFlags numbers;
     for (std::size_t i = 1; i < words.size(); ++i) {

@@ -150,7 +150,7 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
             return Failed(error, Fill(Tr("{1} given twice"), {name}));
         }
     }
-    numbers.lists.emplace_back(word, value);
+    numbers.lists.push_back({word, value});
     return OptionRead::Taken;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/any_bet.h"
 #include "engine/bet_forms.h"
+#include "engine/in_place_list.h"
 #include "engine/prize_rules.h"
 
 namespace kv::cli {
@@ -28,7 +29,9 @@ struct BetOptions {
 
 // The number flags of a command as typed, in order, and the draw or the draw file.
 struct NumberFlags {
-    std::vector<std::pair<std::string_view, std::string_view>> lists;  // flag, its list
+    // Each flag and its list; only the form's own flags, once each.
+    engine::InPlaceList<std::pair<std::string_view, std::string_view>, engine::kMostNumberGroups>
+        lists;
     std::optional<std::string_view> draw;
     std::optional<std::string_view> drawsFile;  // --draws FILE
     std::optional<std::string_view> issue;      // --issue ISSUE, one draw of the file

@@ -1,7 +1,6 @@
 #include "cli/line_words.h"
 
 #include <cstring>
-#include <utility>
 
 namespace kv::cli {
 namespace {
@@ -52,38 +51,44 @@ bool LineWords::Split(std::string_view line) {
 }
 
 bool LineWords::SplitQuoted(std::string_view line) {
-    words_.clear();
     unquoted_.clear();
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // start and length in unquoted_
+    spans_.clear();
+    const char* at = line.data();
+    const char* const end = at + line.size();
     bool closed = true;
-    std::size_t at = 0;
-    while (at < line.size() && closed) {
-        while (at < line.size() && IsBlank(line[at])) {
+    while (at < end && closed) {
+        while (at < end && IsBlank(*at)) {
             ++at;
         }
-        if (at == line.size()) {
+        if (at == end) {
             break;
         }
         const std::size_t start = unquoted_.size();
-        while (at < line.size() && !IsBlank(line[at])) {
-            const char c = line[at++];
-            if (c != '"' && c != '\'') {
-                unquoted_ += c;
-                continue;
+        while (at < end && !IsBlank(*at)) {
+            // What stands before a blank or a quote goes in at once, then the quoted part.
+            const char* const run = at;
+            while (at < end && !IsBlank(*at) && *at != '"' && *at != '\'') {
+                ++at;
             }
-            const std::size_t end = line.find(c, at);
-            if (end == std::string_view::npos) {
+            unquoted_.append(run, at);
+            if (at == end || IsBlank(*at)) {
+                break;
+            }
+            const char quote = *at++;
+            const void* const closing = std::memchr(at, quote, static_cast<std::size_t>(end - at));
+            if (closing == nullptr) {
                 closed = false;
                 break;
             }
-            unquoted_.append(line.substr(at, end - at));
-            at = end + 1;
+            unquoted_.append(at, static_cast<const char*>(closing));
+            at = static_cast<const char*>(closing) + 1;
         }
         if (closed) {
-            spans.emplace_back(start, unquoted_.size() - start);
+            spans_.emplace_back(start, unquoted_.size() - start);
         }
     }
-    for (const auto& [start, length] : spans) {
+    // The words are taken once unquoted_ is whole: it may move while it grows.
+    for (const auto& [start, length] : spans_) {
         words_.push_back(std::string_view(unquoted_).substr(start, length));
     }
     return closed;

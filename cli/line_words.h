@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kv::cli {
@@ -20,6 +21,7 @@ private:
     bool SplitQuoted(std::string_view line);
 
     std::string unquoted_;  // the words with quotes taken out, when the line has any
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // each word's start and length in it
     std::vector<std::string_view> words_;
 };
 

@@ -8,6 +8,10 @@
 namespace kv::engine {
 namespace {
 
+static_assert(QlcPrizeTable.size() <= kMostPaidLevels &&
+                  SsqPrizeTable.size() + 1 <= kMostPaidLevels,
+              "every level a bet is paid in has its place");
+
 // Pays the counted levels by the rules: a draw's own prize where given, the table's
 // reference figure otherwise; 福运奖 last when in force.
 void PayLevels(const AnyBet& bet, const PrizeRules& rules, BetPayout& payout) {
@@ -26,7 +30,6 @@ void PayLevels(const AnyBet& bet, const PrizeRules& rules, BetPayout& payout) {
     };
     const LevelTickets winning = WinningTicketsOf(bet);
     const auto table = PrizeTableOf(form.game);
-    payout.levels.reserve(table.size() + 1);
     for (std::size_t i = 0; i < table.size(); ++i) {
         pay(table[i], winning[i]);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/bet_payout.h"
+
 namespace kv::engine {
 namespace {
 
@@ -49,6 +51,9 @@ constexpr NumberGroup kQlcDanTuoGroups[] = {
 constexpr std::int32_t kSsqFloating[] = {1, 2};
 // QLC's third prize floats as well; its table figure is a reference too.
 constexpr std::int32_t kQlcFloating[] = {1, 2, 3};
+static_assert(std::size(kSsqFloating) <= kMostFloatingLevels &&
+                  std::size(kQlcFloating) <= kMostFloatingLevels,
+              "every floating level has its place in a payout");
 
 const BetForm kForms[] = {
     {
@@ -141,6 +146,9 @@ const BetForm kForms[] = {
 };
 
 static_assert(std::size(kForms) == std::variant_size_v<AnyBet>, "one row per kind of bet");
+static_assert(std::size(kSsqDanTuoCounts) == kMostCountFields &&
+                  std::size(kSsqDanTuoGroups) == kMostNumberGroups,
+              "the form with the most counts and groups gives their places");
 
 }  // namespace
 

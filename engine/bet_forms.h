@@ -40,6 +40,7 @@ struct NumberGroup {
 };
 
 inline constexpr std::size_t kMostCountFields = 6;
+inline constexpr std::size_t kMostNumberGroups = 3;
 
 // A bet's counts in the order of its form's count fields, and QLC banker-drag's mark that
 // the special number hit is a banker.

@@ -12,9 +12,14 @@
 
 #include "engine/any_bet.h"
 #include "engine/draw_hits.h"
-#include "engine/pool_numbers.h"
+#include "engine/in_place_list.h"
 
 namespace kv::engine {
+
+// A list of distinct numbers of one pool never holds more than the largest pool, SSQ's 33
+// reds.
+inline constexpr std::size_t kLargestPool = 33;
+using PoolNumbers = InPlaceList<std::int32_t, kLargestPool>;
 
 struct NumberListError {
     enum class Kind {
