@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/bet_answer.h"
+#include "engine/text_out.h"
 
 namespace kv::engine {
 
@@ -39,6 +40,7 @@ void AppendAnswerText(std::string& out, const BetAnswer& answer, const TextShown
                       TextLayout layout, std::string_view reason);
 
 // An amount in fen as yuan: "￥N元" when whole, else "￥N.NN元".
+void AppendFen(TextOut& out, std::int64_t fen);
 std::string FenText(std::int64_t fen);
 
 }  // namespace kv::engine

@@ -1,39 +1,40 @@
 #include "engine/format_text.h"
 
-#include <charconv>
-
 #include "engine/prize_table.h"
 
 namespace kv::engine {
-namespace {
 
-void AppendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+void AppendTickets(TextOut& out, std::int64_t count) {
+    out.Number(count).Text("注");
 }
 
-}  // namespace
+void AppendMoney(TextOut& out, std::int64_t amount) {
+    out.Text("￥").Number(amount).Text("元");
+}
+
+void AppendSummary(TextOut& out, std::int64_t tickets, std::optional<std::int32_t> multiple) {
+    out.Text("共");
+    AppendTickets(out, tickets);
+    out.Char(',');
+    if (multiple) {
+        out.Number(*multiple).Text("倍,");
+    }
+    AppendMoney(out, tickets * TicketPrice * multiple.value_or(1));
+}
 
 void AppendTickets(std::string& out, std::int64_t count) {
-    AppendNumber(out, count);
-    out += "注";
+    TextOut text(out);
+    AppendTickets(text, count);
 }
 
 void AppendMoney(std::string& out, std::int64_t amount) {
-    out += "￥";
-    AppendNumber(out, amount);
-    out += "元";
+    TextOut text(out);
+    AppendMoney(text, amount);
 }
 
 void AppendSummary(std::string& out, std::int64_t tickets, std::optional<std::int32_t> multiple) {
-    out += "共";
-    AppendTickets(out, tickets);
-    out += ',';
-    if (multiple) {
-        AppendNumber(out, *multiple);
-        out += "倍,";
-    }
-    AppendMoney(out, tickets * TicketPrice * multiple.value_or(1));
+    TextOut text(out);
+    AppendSummary(text, tickets, multiple);
 }
 
 std::string FormatTickets(std::int64_t count) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/text_out.h"
+
 namespace kv::engine {
 
 // The texts in which results reach the pages and the command line (UTF-8): plain decimal
@@ -16,6 +18,9 @@ std::string FormatMoney(std::int64_t amount);   // "￥6000元"
 std::string FormatSummary(std::int64_t tickets, std::optional<std::int32_t> multiple = {});
 
 // The same texts appended to `out`: a batch run writes millions of them.
+void AppendTickets(TextOut& out, std::int64_t count);
+void AppendMoney(TextOut& out, std::int64_t amount);
+void AppendSummary(TextOut& out, std::int64_t tickets, std::optional<std::int32_t> multiple = {});
 void AppendTickets(std::string& out, std::int64_t count);
 void AppendMoney(std::string& out, std::int64_t amount);
 void AppendSummary(std::string& out, std::int64_t tickets,

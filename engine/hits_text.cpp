@@ -4,18 +4,31 @@
 
 namespace kv::engine {
 
-std::string HitsText(const AnyBet& bet) {
+void AppendHits(TextOut& out, const AnyBet& bet) {
     const BetForm& form = FormOf(bet);
     const BetCounts counts = form.countsOf(bet);
-    std::string text;
+    bool first = true;
     for (std::size_t i = 0; i < form.counts.size(); ++i) {
         if (form.counts[i].IsHit()) {
-            text += text.empty() ? "" : "+";
-            text += form.counts[i].hitMark;
-            text += std::to_string(counts.values[i]);
+            if (!first) {
+                out.Char('+');
+            }
+            first = false;
+            out.Text(form.counts[i].hitMark).Number(counts.values[i]);
         }
     }
-    return counts.specialInBanker ? text + "(胆码)" : text;
+    if (counts.specialInBanker) {
+        out.Text("(胆码)");
+    }
+}
+
+std::string HitsText(const AnyBet& bet) {
+    std::string text;
+    {
+        TextOut out(text);
+        AppendHits(out, bet);
+    }
+    return text;
 }
 
 }  // namespace kv::engine
