@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <istream>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_input.h"
 #include "cli/bet_command.h"
 #include "cli/bet_outcome.h"
 #include "cli/calculator.h"
@@ -266,22 +266,28 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     bool sawRejected = false;
     bool sawNotBet = false;
     long lineNumber = 0;
-    std::string line;
+    BatchInput input(in);
     LineWords words;
     DrawFiles drawFiles;
     std::vector<HeldLine> heldLines;
     for (;;) {
-        // A writer that awaits the answers to what it wrote gets them before we wait for more.
-        if (options.inputWouldWait != nullptr && in.rdbuf()->in_avail() <= 0 &&
-            options.inputWouldWait() && !output.Flush()) {
-            return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
-        }
-        errno = 0;
-        if (!std::getline(in, line)) {
-            break;
+        std::string_view text;
+        if (!input.NextInBlock(text)) {
+            // A writer that awaits the answers to what it wrote gets them before we wait for
+            // more.
+            if (options.inputWouldWait != nullptr && input.WouldWait() &&
+                options.inputWouldWait() && !output.Flush()) {
+                return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
+            }
+            errno = 0;
+            if (input.ReadMore()) {
+                continue;
+            }
+            if (!input.LastLine(text)) {
+                break;
+            }
         }
         ++lineNumber;
-        std::string_view text = line;
         // Files joined end to end bring their byte-order marks along.
         if (text.starts_with(kByteOrderMark)) {
             text.remove_prefix(kByteOrderMark.size());
@@ -356,7 +362,7 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             return ReportFailure(err, Tr("cannot write the results"), output.errorNumber());
         }
     }
-    if (in.bad()) {
+    if (input.failed()) {
         return ReportFailure(err, Tr("cannot read the bets"), errno);
     }
     AppendHeldLines(output.text(), options.format, heldLines);
