@@ -94,9 +94,17 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     std::array<std::optional<int>, engine::kMostCountFields> values{};
     BetCommand command;
     NumberFlags numbers;
+    std::size_t nextCount = 0;  // the count flag after the last one read
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        if (word == "--json") {
+        // The count flags first: they are most words of most bets, mostly in the form's order,
+        // and no option shares a name.
+        std::size_t index =
+            nextCount < form->counts.size() && form->counts[nextCount].flag == word ? nextCount : 0;
+        while (index < form->counts.size() && form->counts[index].flag != word) {
+            ++index;
+        }
+        if (index == form->counts.size() && word == "--json") {
             if (!allowJson) {
                 return Fail(
                     Tr("--json belongs on the kelvora-calc command line, not in a batch "
@@ -107,11 +115,6 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
             }
             command.json = true;
             continue;
-        }
-        // The count flags first: they are most words of most bets, and no option shares a name.
-        std::size_t index = 0;
-        while (index < form->counts.size() && form->counts[index].flag != word) {
-            ++index;
         }
         if (index == form->counts.size()) {
             std::string optionError;
@@ -142,6 +145,7 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
                              {flagName, RangeText(flag), Quoted(valueWord)}));
         }
         values[index] = *value;
+        nextCount = index + 1;
     }
 
     if (const auto alone = DrawsOptionAlone(command.options, numbers)) {

@@ -21,16 +21,12 @@ struct KeptReason {
 
 }  // namespace
 
-std::string ReasonText(engine::BetRejection rejection) {
+const std::string& ReasonText(engine::BetRejection rejection) {
     // A batch rejects many lines for the same few reasons: each is translated once per
-    // language.
+    // language. NoTicket is the last reason.
     static std::array<KeptReason, static_cast<std::size_t>(engine::BetRejection::NoTicket) + 1>
         kept;
-    const auto index = static_cast<std::size_t>(rejection);
-    if (index >= kept.size()) {
-        return Translated(rejection);
-    }
-    KeptReason& reason = kept[index];
+    KeptReason& reason = kept.at(static_cast<std::size_t>(rejection));
     const unsigned generation = LanguageGeneration() + 1;  // never 0, the empty slot's
     if (reason.generation != generation) {
         reason.text = Translated(rejection);

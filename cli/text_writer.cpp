@@ -9,7 +9,8 @@ void AppendText(std::string& out, const BetOutcome& outcome, TextLayout layout) 
     const engine::TextShown shown{.multiple = outcome.options.multipleGiven,
                                   .hits = outcome.options.fromNumbers,
                                   .afterTax = outcome.options.afterTax};
-    const std::string reason = answer.rejection ? ReasonText(*answer.rejection) : std::string();
+    const std::string_view reason =
+        answer.rejection ? std::string_view(ReasonText(*answer.rejection)) : std::string_view();
     engine::AppendAnswerText(out, answer, shown, layout, reason);
 }
 
