@@ -24,6 +24,18 @@ public:
             push_back(value);
         }
     }
+    // Only the values held are copied: a list is made and copied for every bet, and the
+    // places past its end are left as they are.
+    InPlaceList(const InPlaceList& other) : size_(other.size_) {
+        std::copy(other.begin(), other.end(), values_.begin());
+    }
+    InPlaceList& operator=(const InPlaceList& other) {
+        if (this != &other) {
+            size_ = other.size_;
+            std::copy(other.begin(), other.end(), values_.begin());
+        }
+        return *this;
+    }
 
     // The rule that bounds the list holds N values at most; any past them is dropped.
     void push_back(const T& value) {
@@ -53,7 +65,7 @@ public:
     }
 
 private:
-    std::array<T, N> values_{};
+    std::array<T, N> values_;  // set up to size_
     std::size_t size_ = 0;
 };
 

@@ -19,17 +19,10 @@ std::optional<int> ReadAsciiInteger(std::string_view word) {
     return value;
 }
 
-}  // namespace
-
-std::optional<int> ReadInteger(std::string_view word) {
-    // Nearly every number read is one or two ASCII digits: a bet's counts and numbers.
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (word.size() == 1 && digit(word[0])) {
-        return word[0] - '0';
-    }
-    if (word.size() == 2 && digit(word[0]) && digit(word[1])) {
-        return (word[0] - '0') * 10 + (word[1] - '0');
-    }
+// Any other word: more digits, a sign, full-width digits or none at all. Kept apart from
+// the one- and two-digit numbers, which then need no stack frame: a stack frame stores
+// the answer and reads it back at once, which stalls.
+[[gnu::noinline]] std::optional<int> ReadLongerInteger(std::string_view word) {
     if (word.find(kFullWidthLead[0]) == std::string_view::npos) {
         return ReadAsciiInteger(word);
     }
@@ -45,6 +38,20 @@ std::optional<int> ReadInteger(std::string_view word) {
         }
     }
     return ReadAsciiInteger(ascii);
+}
+
+}  // namespace
+
+std::optional<int> ReadInteger(std::string_view word) {
+    // Nearly every number read is one or two ASCII digits: a bet's counts and numbers.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (word.size() == 1 && digit(word[0])) {
+        return word[0] - '0';
+    }
+    if (word.size() == 2 && digit(word[0]) && digit(word[1])) {
+        return (word[0] - '0') * 10 + (word[1] - '0');
+    }
+    return ReadLongerInteger(word);
 }
 
 }  // namespace kv::engine
