@@ -41,7 +41,10 @@ void PayLevels(const AnyBet& bet, const PrizeRules& rules, BetPayout& payout) {
 }  // namespace
 
 BetAnswer AnswerBet(const AnyBet& bet, const BetQuestion& question) {
-    BetAnswer answer{bet, FindRejection(bet), {}, std::nullopt, std::nullopt};
+    // Made empty and then set: braces would clear every place of its lists first.
+    BetAnswer answer;
+    answer.bet = bet;
+    answer.rejection = FindRejection(bet);
     BetPayout& payout = answer.payout;
     payout.multiple = question.rules.multiple;
     payout.tickets = TicketsOf(bet);

@@ -8,11 +8,12 @@
 namespace kv::engine {
 
 // One level of a paid bet: the level as paid (its prize may be the draw's own), the winning
-// tickets and the money, both with the multiple.
+// tickets and the money, both with the multiple. Always made whole ({level, tickets,
+// money}): without defaults, a payout's places for levels cost nothing until they are paid.
 struct LevelPayout {
     PrizeLevel level;
-    std::int64_t tickets = 0;
-    std::int64_t money = 0;
+    std::int64_t tickets;
+    std::int64_t money;
 };
 
 // The most levels a bet is paid in (QLC's seven; SSQ's six and 福运奖), and the most of them

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 
 namespace kv::engine {
 
@@ -18,7 +18,8 @@ public:
     using iterator = const T*;
     using const_iterator = const T*;
 
-    InPlaceList() = default;
+    // Provided, so that an empty list made by {} leaves its places unset too.
+    InPlaceList() {}
     InPlaceList(std::initializer_list<T> values) {
         for (const T& value : values) {
             push_back(value);
@@ -27,12 +28,12 @@ public:
     // Only the values held are copied: a list is made and copied for every bet, and the
     // places past its end are left as they are.
     InPlaceList(const InPlaceList& other) : size_(other.size_) {
-        std::copy(other.begin(), other.end(), values_.begin());
+        std::copy(other.begin(), other.end(), places_.values);
     }
     InPlaceList& operator=(const InPlaceList& other) {
         if (this != &other) {
             size_ = other.size_;
-            std::copy(other.begin(), other.end(), values_.begin());
+            std::copy(other.begin(), other.end(), places_.values);
         }
         return *this;
     }
@@ -40,22 +41,22 @@ public:
     // The rule that bounds the list holds N values at most; any past them is dropped.
     void push_back(const T& value) {
         if (size_ < N) {
-            values_[size_++] = value;
+            places_.values[size_++] = value;
         }
     }
     void clear() { size_ = 0; }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const T* data() const { return values_.data(); }
-    const_iterator begin() const { return values_.data(); }
-    const_iterator end() const { return values_.data() + size_; }
-    const T& operator[](std::size_t i) const { return values_[i]; }
-    T& operator[](std::size_t i) { return values_[i]; }
-    const T& front() const { return values_[0]; }
+    const T* data() const { return places_.values; }
+    const_iterator begin() const { return places_.values; }
+    const_iterator end() const { return places_.values + size_; }
+    const T& operator[](std::size_t i) const { return places_.values[i]; }
+    T& operator[](std::size_t i) { return places_.values[i]; }
+    const T& front() const { return places_.values[0]; }
     bool contains(const T& value) const { return std::find(begin(), end(), value) != end(); }
 
-    operator std::span<const T>() const { return {values_.data(), size_}; }
+    operator std::span<const T>() const { return {places_.values, size_}; }
 
     friend bool operator==(const InPlaceList& a, std::span<const T> b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -65,8 +66,18 @@ public:
     }
 
 private:
-    std::array<T, N> values_;  // set up to size_
-    std::size_t size_ = 0;
+    // Values that are copied byte by byte and need no ending: a place is made by putting
+    // one in.
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    // The places are left unmade until a value is put in: a type such as std::string_view
+    // would otherwise clear every place of every list made.
+    union Places {
+        Places() {}
+        T values[N];
+    };
+
+    Places places_;
+    std::size_t size_ = 0;  // the places set
 };
 
 }  // namespace kv::engine
