@@ -299,63 +299,56 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             continue;
         }
         const bool closed = words.Split(text);
-        const ParsedBet parsed = !closed ? ParsedBet{std::nullopt, Tr("a quote is not closed")}
+        const ParsedBet parsed = !closed ? ParsedBet{{}, Tr("a quote is not closed")}
                                          : ParseBetCommand(words.words(), false);
         const std::size_t held = output.text().size();
         const std::size_t start = BeginAnswer(output.text(), options.format, lineNumber);
-        std::optional<BetOutcome> playerBet;
-        std::optional<PlayerDraw> playerDraw;
-        std::optional<DrawsChecked> playerChecks;
-        if (!parsed.command) {
+        // With --one-player every line waits for the end, when the tax on each draw's sum is
+        // known. Only then is a line's place made: a batch of one answer at a time makes none.
+        HeldLine* const player = options.onePlayer ? &heldLines.emplace_back() : nullptr;
+        if (!parsed.IsBet()) {
             sawNotBet = true;
             AppendNotABet(output.text(), options.format, lineNumber, text, parsed.error);
-        } else if (const BetOutcome outcome = Evaluate(*parsed.command);
-                   parsed.command->draws && !outcome.answer.rejection) {
-            const DrawsChecked checked = CheckDraws(*parsed.command, drawFiles, err);
+        } else if (const BetOutcome outcome = Evaluate(parsed.command);
+                   parsed.command.draws && !outcome.answer.rejection) {
+            const DrawsChecked checked = CheckDraws(parsed.command, drawFiles, err);
             if (!checked.error.empty()) {
                 sawNotBet = true;
                 AppendNotABet(output.text(), options.format, lineNumber, text, checked.error);
             } else {
                 AppendDrawsAnswer(output.text(), options.format, lineNumber, text,
-                                  ShowsEveryDraw(*parsed.command), outcome, checked);
+                                  ShowsEveryDraw(parsed.command), outcome, checked);
                 // One issue of a draw file is one draw: one player's bets on it count together.
-                if (options.onePlayer && parsed.command->draws->issue &&
+                if (player != nullptr && parsed.command.draws->issue &&
                     checked.checks.size() == 1) {
-                    playerBet = outcome;
-                    playerChecks = checked;
-                    const std::string& issue = *parsed.command->draws->issue;
-                    const bool ssq = engine::GameOf(parsed.command->bet) == engine::Game::Ssq;
-                    playerDraw = PlayerDraw{std::string(ssq ? "ssq" : "qlc") + " issue " + issue,
-                                            "第 " + issue + " 期"};
+                    const std::string& issue = *parsed.command.draws->issue;
+                    const bool ssq = engine::GameOf(parsed.command.bet) == engine::Game::Ssq;
+                    player->outcome = outcome;
+                    player->draw = PlayerDraw{std::string(ssq ? "ssq" : "qlc") + " issue " + issue,
+                                              "第 " + issue + " 期"};
+                    // The check's draw is copied, to outlive the file.
+                    player->issue = std::make_unique<draws::Draw>(*checked.checks.front().draw);
+                    player->checked = checked;
+                    player->checked->checks.front().draw = player->issue.get();
+                    player->everyDraw = true;
                 }
             }
         } else {
             sawRejected = sawRejected || (outcome.answer.rejection && !outcome.answer.odds);
             AppendAnswer(output.text(), options.format, lineNumber, text, outcome);
-            if (options.onePlayer && !outcome.answer.rejection && !outcome.answer.odds) {
-                playerBet = outcome;
-                playerDraw = PlayerDrawOf(*parsed.command);
+            if (player != nullptr && !outcome.answer.rejection && !outcome.answer.odds) {
+                if (std::optional<PlayerDraw> draw = PlayerDrawOf(parsed.command)) {
+                    player->outcome = outcome;
+                    player->draw = std::move(*draw);
+                }
             }
         }
         EndAnswer(output.text(), options.format, lineNumber, start);
-        if (options.onePlayer) {
-            // Every line waits for the end, when the tax on each draw's sum is known.
-            HeldLine line;
-            line.lineNumber = lineNumber;
-            line.input = text;
-            line.written = output.text().substr(held);
+        if (player != nullptr) {
+            player->lineNumber = lineNumber;
+            player->input = text;
+            player->written = output.text().substr(held);
             output.text().resize(held);
-            if (playerBet && playerDraw) {
-                line.outcome = std::move(playerBet);
-                line.draw = std::move(*playerDraw);
-                if (playerChecks) {
-                    line.issue = std::make_unique<draws::Draw>(*playerChecks->checks.front().draw);
-                    playerChecks->checks.front().draw = line.issue.get();
-                    line.checked = std::move(playerChecks);
-                    line.everyDraw = true;
-                }
-            }
-            heldLines.push_back(std::move(line));
             continue;
         }
         if (!output.EndLine()) {

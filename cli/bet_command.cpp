@@ -18,49 +18,46 @@ std::string RangeText(const engine::CountField& flag) {
                 {lo, hi});
 }
 
-ParsedBet Fail(std::string message) {
-    return {std::nullopt, std::move(message)};
-}
-
-// A bet by its real numbers: no count flag may come with them.
-ParsedBet FinishFromNumbers(const engine::BetForm& form, std::span<const std::optional<int>> values,
-                            const NumberFlags& numbers, BetCommand& command) {
+// A bet by its real numbers: no count flag may come with them. Empty, or why the words are
+// no bet.
+std::string FinishFromNumbers(const engine::BetForm& form,
+                              std::span<const std::optional<int>> values,
+                              const NumberFlags& numbers, BetCommand& command) {
     for (std::size_t index = 0; index < form.counts.size(); ++index) {
         if (values[index]) {
-            const std::string_view numberFlag = !numbers.lists.empty() ? numbers.lists.front().first
+            const std::string_view numberFlag = !numbers.lists.empty() ? numbers.lists.front().flag
                                                 : numbers.draw         ? "--draw"
                                                                        : "--draws";
-            return Fail(
-                Fill(Tr("give a bet by its counts or by its numbers, not both: {1} and {2}"),
-                     {form.counts[index].flag, numberFlag}));
+            return Fill(Tr("give a bet by its counts or by its numbers, not both: {1} and {2}"),
+                        {form.counts[index].flag, numberFlag});
         }
     }
     if (command.options.specialInBanker) {
-        return Fail(
-            Tr("--special-in-banker belongs to the counts; the numbers show where the "
-               "special number is"));
+        return Tr(
+            "--special-in-banker belongs to the counts; the numbers show where the "
+            "special number is");
     }
     std::string error;
     auto read = BetFromNumbers(form, numbers, command.options.outcomes, error);
     if (!read) {
-        return Fail(error);
+        return error;
     }
     command.bet = read->bet;
     command.options.fromNumbers = !command.options.outcomes;
     command.draw = read->draw;
     if (numbers.drawsFile) {
         if (!command.options.rules.drawPrizes.empty()) {
-            return Fail(Tr("--prize is the draw file's: it gives each draw's own prizes"));
+            return Tr("--prize is the draw file's: it gives each draw's own prizes");
         }
         if (command.options.rules.fuyun && command.options.noFuyun) {
-            return Fail(Tr("give --fuyun or --no-fuyun, not both"));
+            return Tr("give --fuyun or --no-fuyun, not both");
         }
         command.draws =
             DrawsRequest{std::string(*numbers.drawsFile),
                          numbers.issue ? std::optional(std::string(*numbers.issue)) : std::nullopt,
                          std::move(read->ticket)};
     }
-    return {std::move(command), {}};
+    return {};
 }
 
 // --no-fuyun and --all belong to a draw file.
@@ -77,22 +74,21 @@ std::optional<std::string> DrawsOptionAlone(const BetOptions& options, const Num
     return std::nullopt;
 }
 
-}  // namespace
-
-ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson) {
+// The command of the words into `command`; empty, or why the words are no bet.
+std::string ReadBetCommand(std::span<const std::string_view> words, bool allowJson,
+                           BetCommand& command) {
     if (words.empty()) {
-        return Fail(Tr("expected a bet form: ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo"));
+        return Tr("expected a bet form: ssq-fushi, ssq-dantuo, qlc-fushi or qlc-dantuo");
     }
     const engine::BetForm* form = engine::FindBetForm(words[0]);
     if (form == nullptr) {
-        return Fail(Fill(Tr("unknown bet form {1}; expected ssq-fushi, ssq-dantuo, qlc-fushi or "
-                            "qlc-dantuo"),
-                         {Quoted(words[0])}));
+        return Fill(Tr("unknown bet form {1}; expected ssq-fushi, ssq-dantuo, qlc-fushi or "
+                       "qlc-dantuo"),
+                    {Quoted(words[0])});
     }
 
     const std::string_view formName = form->name;
     std::array<std::optional<int>, engine::kMostCountFields> values{};
-    BetCommand command;
     NumberFlags numbers;
     std::size_t nextCount = 0;  // the count flag after the last one read
     for (std::size_t i = 1; i < words.size(); ++i) {
@@ -106,12 +102,12 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
         }
         if (index == form->counts.size() && word == "--json") {
             if (!allowJson) {
-                return Fail(
-                    Tr("--json belongs on the kelvora-calc command line, not in a batch "
-                       "line"));
+                return Tr(
+                    "--json belongs on the kelvora-calc command line, not in a batch "
+                    "line");
             }
             if (command.json) {
-                return Fail(Fill(Tr("{1} given twice"), {word}));
+                return Fill(Tr("{1} given twice"), {word});
             }
             command.json = true;
             continue;
@@ -121,35 +117,35 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
             const OptionRead read =
                 ReadBetOption(*form, words, i, command.options, numbers, optionError);
             if (read == OptionRead::Failed) {
-                return Fail(optionError);
+                return optionError;
             }
             if (read == OptionRead::Taken) {
                 continue;
             }
-            return Fail(Fill(word.starts_with("-") ? Tr("unknown option {1} for {2}")
-                                                   : Tr("unexpected argument {1} for {2}"),
-                             {Quoted(word), formName}));
+            return Fill(word.starts_with("-") ? Tr("unknown option {1} for {2}")
+                                              : Tr("unexpected argument {1} for {2}"),
+                        {Quoted(word), formName});
         }
         const engine::CountField& flag = form->counts[index];
         const std::string_view flagName = flag.flag;
         if (values[index]) {
-            return Fail(Fill(Tr("{1} given twice"), {flagName}));
+            return Fill(Tr("{1} given twice"), {flagName});
         }
         if (i + 1 == words.size()) {
-            return Fail(Fill(Tr("{1} needs a value: {2}"), {flagName, RangeText(flag)}));
+            return Fill(Tr("{1} needs a value: {2}"), {flagName, RangeText(flag)});
         }
         const std::string_view valueWord = words[++i];
         const auto value = engine::ReadInteger(valueWord);
         if (!value || *value < flag.lo || *value > flag.hi) {
-            return Fail(Fill(Tr("{1} must be {2}, not {3}"),
-                             {flagName, RangeText(flag), Quoted(valueWord)}));
+            return Fill(Tr("{1} must be {2}, not {3}"),
+                        {flagName, RangeText(flag), Quoted(valueWord)});
         }
         values[index] = *value;
         nextCount = index + 1;
     }
 
     if (const auto alone = DrawsOptionAlone(command.options, numbers)) {
-        return Fail(*alone);
+        return *alone;
     }
     if (!numbers.Empty()) {
         return FinishFromNumbers(*form, values, numbers, command);
@@ -157,25 +153,24 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
     if (command.options.outcomes) {
         for (std::size_t index = 0; index < form->counts.size(); ++index) {
             if (form->counts[index].IsHit() && values[index]) {
-                return Fail(Fill(Tr("--outcomes lists every possible hit; it takes no {1}"),
-                                 {form->counts[index].flag}));
+                return Fill(Tr("--outcomes lists every possible hit; it takes no {1}"),
+                            {form->counts[index].flag});
             }
             if (form->counts[index].IsHit()) {
                 values[index] = 0;
             }
         }
         if (command.options.specialInBanker) {
-            return Fail(
-                Tr("--outcomes lists the special number among the bankers too; it takes "
-                   "no --special-in-banker"));
+            return Tr(
+                "--outcomes lists the special number among the bankers too; it takes "
+                "no --special-in-banker");
         }
     }
     engine::BetCounts counts;
     for (std::size_t index = 0; index < form->counts.size(); ++index) {
         if (!values[index]) {
             const engine::CountField& flag = form->counts[index];
-            return Fail(
-                Fill(Tr("{1} is missing ({2}) for {3}"), {flag.flag, RangeText(flag), formName}));
+            return Fill(Tr("{1} is missing ({2}) for {3}"), {flag.flag, RangeText(flag), formName});
         }
         counts.values[index] = *values[index];
     }
@@ -186,12 +181,20 @@ ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJso
             ++special;
         }
         if (counts.values[special] != 1) {
-            return Fail(Tr("--special-in-banker needs --special-hit 1"));
+            return Tr("--special-in-banker needs --special-hit 1");
         }
         counts.specialInBanker = true;
     }
     command.bet = form->make(counts);
-    return {std::move(command), {}};
+    return {};
+}
+
+}  // namespace
+
+ParsedBet ParseBetCommand(std::span<const std::string_view> words, bool allowJson) {
+    ParsedBet parsed;
+    parsed.error = ReadBetCommand(words, allowJson, parsed.command);
+    return parsed;
 }
 
 }  // namespace kv::cli

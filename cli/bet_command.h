@@ -31,8 +31,9 @@ struct BetCommand {
 
 // Either a bet or the reason the words are not one.
 struct ParsedBet {
-    std::optional<BetCommand> command;
+    BetCommand command;  // when there is no error
     std::string error;
+    bool IsBet() const { return error.empty(); }
 };
 
 // Reads "<form> --flag N ..." in which every flag of the form appears exactly once with a

@@ -160,12 +160,12 @@ std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const Numbe
     groups.reserve(form.groups.size());
     for (const engine::NumberGroup& group : form.groups) {
         const auto given = std::find_if(numbers.lists.begin(), numbers.lists.end(),
-                                        [&](const auto& l) { return l.first == group.flag; });
+                                        [&](const NumberFlag& l) { return l.flag == group.flag; });
         if (given == numbers.lists.end()) {
             error = Fill(Tr("{1} is missing for {2} by numbers"), {group.flag, form.name});
             return std::nullopt;
         }
-        auto list = ReadNumberList(given->second, group.lo, group.hi, group.flag, error);
+        auto list = ReadNumberList(given->list, group.lo, group.hi, group.flag, error);
         if (!list) {
             return std::nullopt;
         }

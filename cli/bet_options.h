@@ -27,11 +27,15 @@ struct BetOptions {
     bool allDraws = false;         // --draws: every draw is shown, not only those with a win
 };
 
+// A number flag as typed and its list.
+struct NumberFlag {
+    std::string_view flag;
+    std::string_view list;
+};
+
 // The number flags of a command as typed, in order, and the draw or the draw file.
 struct NumberFlags {
-    // Each flag and its list; only the form's own flags, once each.
-    engine::InPlaceList<std::pair<std::string_view, std::string_view>, engine::kMostNumberGroups>
-        lists;
+    engine::InPlaceList<NumberFlag, engine::kMostNumberGroups> lists;  // each of the form's once
     std::optional<std::string_view> draw;
     std::optional<std::string_view> drawsFile;  // --draws FILE
     std::optional<std::string_view> issue;      // --issue ISSUE, one draw of the file

@@ -232,10 +232,10 @@ int RunCalculator(std::span<const std::string_view> args, std::istream& in, std:
     std::vector<std::string_view> words(args.begin(), args.end());
     const bool csv = std::erase(words, "--csv") > 0;
     const ParsedBet parsed = ParseBetCommand(words, true);
-    if (!parsed.command) {
+    if (!parsed.IsBet()) {
         return UsageError(err, parsed.error);
     }
-    const BetCommand& command = *parsed.command;
+    const BetCommand& command = parsed.command;
     if (csv && (!command.draws || command.json)) {
         return UsageError(err, command.json ? Tr("give --json or --csv, not both")
                                             : Tr("--csv belongs to --batch or --draws FILE"));
