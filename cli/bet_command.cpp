@@ -135,12 +135,12 @@ std::string ReadBetCommand(std::span<const std::string_view> words, bool allowJs
             return Fill(Tr("{1} needs a value: {2}"), {flagName, RangeText(flag)});
         }
         const std::string_view valueWord = words[++i];
-        const auto value = engine::ReadInteger(valueWord);
-        if (!value || *value < flag.lo || *value > flag.hi) {
+        int value = 0;
+        if (!engine::ReadInteger(valueWord, value) || value < flag.lo || value > flag.hi) {
             return Fill(Tr("{1} must be {2}, not {3}"),
                         {flagName, RangeText(flag), Quoted(valueWord)});
         }
-        values[index] = *value;
+        values[index] = value;
         nextCount = index + 1;
     }
 

@@ -83,19 +83,19 @@ NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t 
         }
         const std::string_view word(at, static_cast<std::size_t>(wordEnd - at));
         at = wordEnd;
-        const auto value = ReadInteger(word);
-        if (!value) {
+        int value = 0;
+        if (!ReadInteger(word, value)) {
             return Failed({NumberListError::Kind::NotANumber, std::string(word)});
         }
-        if (*value < lo || *value > hi) {
+        if (value < lo || value > hi) {
             return Failed({NumberListError::Kind::OutOfRange, std::string(word)});
         }
-        const std::uint64_t bit = std::uint64_t{1} << (*value - lo);
+        const std::uint64_t bit = std::uint64_t{1} << (value - lo);
         if ((seen & bit) != 0) {
-            return Failed({NumberListError::Kind::Repeated, std::string(word), *value});
+            return Failed({NumberListError::Kind::Repeated, std::string(word), value});
         }
         seen |= bit;
-        list.numbers.push_back(*value);
+        list.numbers.push_back(value);
     }
     return list;
 }

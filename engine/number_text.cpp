@@ -10,21 +10,16 @@ namespace {
 constexpr std::string_view kFullWidthLead = "\xEF\xBC";
 constexpr unsigned char kFullWidthZero = 0x90;
 
-std::optional<int> ReadAsciiInteger(std::string_view word) {
-    int value = 0;
+bool ReadAsciiInteger(std::string_view word, int& value) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || word.empty()) {
-        return std::nullopt;
-    }
-    return value;
+    return error == std::errc{} && end == word.data() + word.size() && !word.empty();
 }
 
-// Any other word: more digits, a sign, full-width digits or none at all. Kept apart from
-// the one- and two-digit numbers, which then need no stack frame: a stack frame stores
-// the answer and reads it back at once, which stalls.
-[[gnu::noinline]] std::optional<int> ReadLongerInteger(std::string_view word) {
+}  // namespace
+
+bool ReadLongerInteger(std::string_view word, int& value) {
     if (word.find(kFullWidthLead[0]) == std::string_view::npos) {
-        return ReadAsciiInteger(word);
+        return ReadAsciiInteger(word, value);
     }
     std::string ascii;
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -37,21 +32,7 @@ std::optional<int> ReadAsciiInteger(std::string_view word) {
             ascii += word[i];
         }
     }
-    return ReadAsciiInteger(ascii);
-}
-
-}  // namespace
-
-std::optional<int> ReadInteger(std::string_view word) {
-    // Nearly every number read is one or two ASCII digits: a bet's counts and numbers.
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (word.size() == 1 && digit(word[0])) {
-        return word[0] - '0';
-    }
-    if (word.size() == 2 && digit(word[0]) && digit(word[1])) {
-        return (word[0] - '0') * 10 + (word[1] - '0');
-    }
-    return ReadLongerInteger(word);
+    return ReadAsciiInteger(ascii, value);
 }
 
 }  // namespace kv::engine
