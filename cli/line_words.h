@@ -18,6 +18,7 @@ public:
     std::span<const std::string_view> words() const { return words_; }
 
 private:
+    bool SplitSlowly(std::string_view line);  // a line with a tab, perhaps quotes too
     bool SplitQuoted(std::string_view line);
 
     std::string unquoted_;  // the words with quotes taken out, when the line has any
