@@ -95,10 +95,12 @@ std::string ReadBetCommand(std::span<const std::string_view> words, bool allowJs
         const std::string_view word = words[i];
         // The count flags first: they are most words of most bets, mostly in the form's order,
         // and no option shares a name.
-        std::size_t index =
-            nextCount < form->counts.size() && form->counts[nextCount].flag == word ? nextCount : 0;
-        while (index < form->counts.size() && form->counts[index].flag != word) {
-            ++index;
+        std::size_t index = nextCount;
+        if (index == form->counts.size() || form->counts[index].flag != word) {
+            index = 0;
+            while (index < form->counts.size() && form->counts[index].flag != word) {
+                ++index;
+            }
         }
         if (index == form->counts.size() && word == "--json") {
             if (!allowJson) {

@@ -4,14 +4,6 @@
 
 namespace kv::engine {
 
-void AppendTickets(TextOut& out, std::int64_t count) {
-    out.Number(count).Text("注");
-}
-
-void AppendMoney(TextOut& out, std::int64_t amount) {
-    out.Text("￥").Number(amount).Text("元");
-}
-
 void AppendSummary(TextOut& out, std::int64_t tickets, std::optional<std::int32_t> multiple) {
     out.Text("共");
     AppendTickets(out, tickets);

@@ -17,9 +17,14 @@ std::string FormatMoney(std::int64_t amount);   // "￥6000元"
 // with a multiple shown, the cost is that many times and the line says so, "共7注,5倍,￥70元".
 std::string FormatSummary(std::int64_t tickets, std::optional<std::int32_t> multiple = {});
 
-// The same texts appended to `out`: a batch run writes millions of them.
-void AppendTickets(TextOut& out, std::int64_t count);
-void AppendMoney(TextOut& out, std::int64_t amount);
+// The same texts appended to `out`: a batch run writes millions of them, a dozen in each
+// answer, so the two written most are inline.
+inline void AppendTickets(TextOut& out, std::int64_t count) {
+    out.Number(count).Text("注");
+}
+inline void AppendMoney(TextOut& out, std::int64_t amount) {
+    out.Text("￥").Number(amount).Text("元");
+}
 void AppendSummary(TextOut& out, std::int64_t tickets, std::optional<std::int32_t> multiple = {});
 void AppendTickets(std::string& out, std::int64_t count);
 void AppendMoney(std::string& out, std::int64_t amount);
