@@ -78,12 +78,13 @@ engine::AnyBet BoughtBet(const engine::BetForm& form, const TicketGroups& groups
     const engine::AnyDraw none = form.game == engine::Game::Ssq
                                      ? engine::AnyDraw(engine::SsqDraw{})
                                      : engine::AnyDraw(engine::QlcDraw{});
-    return form.hitsOf(groups, none);
+    return form.hitsOf(engine::TicketNumbersOf(groups), none);
 }
 
 TicketResult CheckTicket(const TicketQuestion& question) {
     TicketResult result;
-    const engine::AnyBet bet = question.form->hitsOf(question.groups, question.draw);
+    const engine::AnyBet bet =
+        question.form->hitsOf(engine::TicketNumbersOf(question.groups), question.draw);
     const engine::BetQuestion asked = QuestionOf(question);
     result.answer = engine::AnswerBet(bet, asked);
     engine::BetQuestion oddsAsked = asked;

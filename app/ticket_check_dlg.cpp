@@ -656,7 +656,8 @@ void CTicketCheckDlg::OnCheckAll() {
     // Each draw is paid with its own prizes and its own 福运奖.
     kv::draws::CheckRules rules;
     rules.multiple = *multiple;
-    const auto checks = kv::draws::CheckTicket(form, ticket.groups, m_drawFile->draws, rules);
+    const auto checks = kv::draws::CheckTicket(form, kv::engine::TicketNumbersOf(ticket.groups),
+                                               m_drawFile->draws, rules);
     const std::string text = kv::app::AllDrawsText(checks, kv::draws::Summarise(checks),
                                                    m_afterTax.GetCheck() == BST_CHECKED);
     m_results.SetWindowText(text.c_str());

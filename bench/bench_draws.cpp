@@ -136,13 +136,13 @@ void LargestBetAgainstDrawsJson(benchmark::State& state) {
 void TicketsAgainstDrawsInProcess(benchmark::State& state) {
     const kv::draws::DrawFile file = kv::draws::ReadDrawFile(DrawsPath());
     std::mt19937 random(7);
-    std::vector<std::vector<std::vector<std::int32_t>>> tickets;
+    std::vector<kv::engine::TicketNumbers> tickets;
     for (int i = 0; i < kTickets; ++i) {
         std::vector<std::int32_t> reds, blue;
         for (const int n : Pick(random, 6, 33))
             reds.push_back(n);
         blue.push_back(Pick(random, 1, 16)[0]);
-        tickets.push_back({reds, blue});
+        tickets.push_back(kv::engine::TicketNumbersOf(std::vector{reds, blue}));
     }
     const kv::engine::BetForm& form = *kv::engine::FindBetForm("ssq-fushi");
     for (auto _ : state) {

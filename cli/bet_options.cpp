@@ -157,7 +157,6 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
 std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
                                         std::string& error) {
     TicketNumbers groups;
-    groups.reserve(form.groups.size());
     for (const engine::NumberGroup& group : form.groups) {
         const auto given = std::find_if(numbers.lists.begin(), numbers.lists.end(),
                                         [&](const NumberFlag& l) { return l.flag == group.flag; });
@@ -176,7 +175,7 @@ std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const Numbe
                           std::to_string(group.most)});
             return std::nullopt;
         }
-        groups.emplace_back(list->begin(), list->end());
+        groups.push_back(*list);
     }
     // Bankers and drags share the red numbers (QLC: all numbers); a number is in one of them.
     if (form.bankersAndDrags) {

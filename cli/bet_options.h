@@ -42,8 +42,7 @@ struct NumberFlags {
     bool Empty() const { return lists.empty() && !draw && !drawsFile; }
 };
 
-// One list of numbers per group of a bet form: a real ticket.
-using TicketNumbers = std::vector<std::vector<std::int32_t>>;
+using engine::TicketNumbers;
 
 enum class OptionRead { NotAnOption, Taken, Failed };
 

@@ -13,7 +13,7 @@ engine::PrizeRules RulesOf(const Draw& draw, engine::Game game, const CheckRules
 }
 
 std::vector<DrawCheck> CheckTicket(const engine::BetForm& form,
-                                   std::span<const std::vector<std::int32_t>> groups,
+                                   std::span<const engine::PoolNumbers> groups,
                                    std::span<const Draw> draws, const CheckRules& rules) {
     std::vector<DrawCheck> checks;
     checks.reserve(draws.size());

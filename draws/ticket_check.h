@@ -46,7 +46,7 @@ engine::PrizeRules RulesOf(const Draw& draw, engine::Game game, const CheckRules
 // The ticket, one list of numbers per group of its form (distinct, in range), against each
 // draw of its form's game.
 std::vector<DrawCheck> CheckTicket(const engine::BetForm& form,
-                                   std::span<const std::vector<std::int32_t>> groups,
+                                   std::span<const engine::PoolNumbers> groups,
                                    std::span<const Draw> draws, const CheckRules& rules);
 
 CheckSummary Summarise(std::span<const DrawCheck> checks);

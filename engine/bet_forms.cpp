@@ -73,7 +73,7 @@ const BetForm kForms[] = {
                 const auto& b = std::get<SsqFuShiBet>(bet);
                 return BetCounts{{b.redBought, b.redHit, b.blueBought, b.blueHit}};
             },
-        .hitsOf = [](std::span<const std::vector<std::int32_t>> g, const AnyDraw& draw) -> AnyBet {
+        .hitsOf = [](std::span<const PoolNumbers> g, const AnyDraw& draw) -> AnyBet {
             return SsqFuShiHits(g[0], g[1], std::get<SsqDraw>(draw));
         },
     },
@@ -95,7 +95,7 @@ const BetForm kForms[] = {
                 return BetCounts{{b.bankerBought, b.bankerHit, b.dragBought, b.dragHit,
                                   b.blueBought, b.blueHit}};
             },
-        .hitsOf = [](std::span<const std::vector<std::int32_t>> g, const AnyDraw& draw) -> AnyBet {
+        .hitsOf = [](std::span<const PoolNumbers> g, const AnyDraw& draw) -> AnyBet {
             return SsqDanTuoHits(g[0], g[1], g[2], std::get<SsqDraw>(draw));
         },
     },
@@ -116,7 +116,7 @@ const BetForm kForms[] = {
                 const auto& b = std::get<QlcFuShiBet>(bet);
                 return BetCounts{{b.bought, b.basicHit, b.specialHit}};
             },
-        .hitsOf = [](std::span<const std::vector<std::int32_t>> g, const AnyDraw& draw) -> AnyBet {
+        .hitsOf = [](std::span<const PoolNumbers> g, const AnyDraw& draw) -> AnyBet {
             return QlcFuShiHits(g[0], std::get<QlcDraw>(draw));
         },
     },
@@ -139,7 +139,7 @@ const BetForm kForms[] = {
                     {b.bankerBought, b.bankerHit, b.dragBought, b.dragHit, b.specialHit},
                     b.specialInBanker};
             },
-        .hitsOf = [](std::span<const std::vector<std::int32_t>> g, const AnyDraw& draw) -> AnyBet {
+        .hitsOf = [](std::span<const PoolNumbers> g, const AnyDraw& draw) -> AnyBet {
             return QlcDanTuoHits(g[0], g[1], std::get<QlcDraw>(draw));
         },
     },
@@ -160,6 +160,18 @@ const BetForm* FindBetForm(std::string_view name) {
     const auto row = std::find_if(std::begin(kForms), std::end(kForms),
                                   [&](const BetForm& form) { return form.name == name; });
     return row == std::end(kForms) ? nullptr : &*row;
+}
+
+TicketNumbers TicketNumbersOf(std::span<const std::vector<std::int32_t>> groups) {
+    TicketNumbers ticket;
+    for (const std::vector<std::int32_t>& group : groups) {
+        PoolNumbers numbers;
+        for (const std::int32_t number : group) {
+            numbers.push_back(number);
+        }
+        ticket.push_back(numbers);
+    }
+    return ticket;
 }
 
 const BetForm& FormOf(const AnyBet& bet) {

@@ -15,6 +15,8 @@
 
 #include "engine/any_bet.h"
 #include "engine/draw_hits.h"
+#include "engine/in_place_list.h"
+#include "engine/number_list.h"
 
 namespace kv::engine {
 
@@ -42,6 +44,11 @@ struct NumberGroup {
 inline constexpr std::size_t kMostCountFields = 6;
 inline constexpr std::size_t kMostNumberGroups = 3;
 
+// A real ticket: one list of numbers per group of its form, held in place.
+using TicketNumbers = InPlaceList<PoolNumbers, kMostNumberGroups>;
+// The same from lists held otherwise, as the window holds them.
+TicketNumbers TicketNumbersOf(std::span<const std::vector<std::int32_t>> groups);
+
 // A bet's counts in the order of its form's count fields, and QLC banker-drag's mark that
 // the special number hit is a banker.
 struct BetCounts {
@@ -65,7 +72,7 @@ struct BetForm {
     BetCounts (*countsOf)(const AnyBet& bet);
     // The counts a real ticket's numbers (one list per group) give against a draw of the
     // form's game. The lists are distinct numbers in range.
-    AnyBet (*hitsOf)(std::span<const std::vector<std::int32_t>> groups, const AnyDraw& draw);
+    AnyBet (*hitsOf)(std::span<const PoolNumbers> groups, const AnyDraw& draw);
 };
 
 // Every form, in the order of AnyBet's alternatives.

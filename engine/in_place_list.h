@@ -25,18 +25,6 @@ public:
             push_back(value);
         }
     }
-    // Only the values held are copied: a list is made and copied for every bet, and the
-    // places past its end are left as they are.
-    InPlaceList(const InPlaceList& other) : size_(other.size_) {
-        std::copy(other.begin(), other.end(), places_.values);
-    }
-    InPlaceList& operator=(const InPlaceList& other) {
-        if (this != &other) {
-            size_ = other.size_;
-            std::copy(other.begin(), other.end(), places_.values);
-        }
-        return *this;
-    }
 
     // The rule that bounds the list holds N values at most; any past them is dropped.
     void push_back(const T& value) {
@@ -67,7 +55,7 @@ public:
 
 private:
     // Values that are copied byte by byte and need no ending: a place is made by putting
-    // one in.
+    // one in, and a list is copied byte by byte too, so lists nest.
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     // The places are left unmade until a value is put in: a type such as std::string_view
     // would otherwise clear every place of every list made.

@@ -91,8 +91,8 @@ TEST(BetForms, HoldTheRangesOfThePagesAndOfRealTickets) {
 TEST(BetForms, BuildTheHitsOfRealNumbersAgainstADraw) {
     const SsqDraw ssq{{1, 5, 9, 12, 20, 30}, 4};
     const QlcDraw qlc{{1, 2, 4, 5, 6, 7, 20}, 3};
-    const std::vector<std::vector<std::int32_t>> ssqFuShi{{1, 5, 9, 12, 20, 33, 7}, {3, 4}};
-    const std::vector<std::vector<std::int32_t>> qlcDanTuo{{1, 2, 3}, {4, 5, 6, 7, 8, 9}};
+    const TicketNumbers ssqFuShi{{1, 5, 9, 12, 20, 33, 7}, {3, 4}};
+    const TicketNumbers qlcDanTuo{{1, 2, 3}, {4, 5, 6, 7, 8, 9}};
     EXPECT_EQ(std::get<SsqFuShiBet>(FindBetForm("ssq-fushi")->hitsOf(ssqFuShi, ssq)).redHit, 5);
     const auto bet = std::get<QlcDanTuoBet>(FindBetForm("qlc-dantuo")->hitsOf(qlcDanTuo, qlc));
     EXPECT_EQ(bet.bankerHit, 2);
