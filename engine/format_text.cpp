@@ -1,18 +1,6 @@
 #include "engine/format_text.h"
 
-#include "engine/prize_table.h"
-
 namespace kv::engine {
-
-void AppendSummary(TextOut& out, std::int64_t tickets, std::optional<std::int32_t> multiple) {
-    out.Text("共");
-    AppendTickets(out, tickets);
-    out.Char(',');
-    if (multiple) {
-        out.Number(*multiple).Text("倍,");
-    }
-    AppendMoney(out, tickets * TicketPrice * multiple.value_or(1));
-}
 
 void AppendTickets(std::string& out, std::int64_t count) {
     TextOut text(out);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/prize_table.h"
 #include "engine/text_out.h"
 
 namespace kv::engine {
@@ -18,14 +19,24 @@ std::string FormatMoney(std::int64_t amount);   // "￥6000元"
 std::string FormatSummary(std::int64_t tickets, std::optional<std::int32_t> multiple = {});
 
 // The same texts appended to `out`: a batch run writes millions of them, a dozen in each
-// answer, so the two written most are inline.
+// answer. Inline, also so that an optional multiple handed on is not stored in two parts
+// and read back whole, which stalls.
 inline void AppendTickets(TextOut& out, std::int64_t count) {
     out.Number(count).Text("注");
 }
 inline void AppendMoney(TextOut& out, std::int64_t amount) {
     out.Text("￥").Number(amount).Text("元");
 }
-void AppendSummary(TextOut& out, std::int64_t tickets, std::optional<std::int32_t> multiple = {});
+inline void AppendSummary(TextOut& out, std::int64_t tickets,
+                          std::optional<std::int32_t> multiple = {}) {
+    out.Text("共");
+    AppendTickets(out, tickets);
+    out.Char(',');
+    if (multiple) {
+        out.Number(*multiple).Text("倍,");
+    }
+    AppendMoney(out, tickets * TicketPrice * multiple.value_or(1));
+}
 void AppendTickets(std::string& out, std::int64_t count);
 void AppendMoney(std::string& out, std::int64_t amount);
 void AppendSummary(std::string& out, std::int64_t tickets,
