@@ -304,7 +304,8 @@ int RunBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
         const std::size_t held = output.text().size();
         const std::size_t start = BeginAnswer(output.text(), options.format, lineNumber);
         // With --one-player every line waits for the end, when the tax on each draw's sum is
-        // known. Only then is a line's place made: a batch of one answer at a time makes none.
+        // known; its place among the held lines is made only then, so that other batches
+        // make no one-player state for every line.
         HeldLine* const player = options.onePlayer ? &heldLines.emplace_back() : nullptr;
         if (!parsed.IsBet()) {
             sawNotBet = true;

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "engine/format_text.h"
-
 namespace kv::cli {
 
 void AppendInteger(std::string& out, std::int64_t value) {
@@ -11,17 +9,28 @@ void AppendInteger(std::string& out, std::int64_t value) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void AppendFenNumber(std::string& out, std::int64_t fen) {
-    AppendInteger(out, fen / 100);
+void AppendFenNumber(engine::TextOut& out, std::int64_t fen) {
     const std::int64_t cents = fen % 100;
-    out += '.';
-    out += static_cast<char>('0' + cents / 10);
-    out += static_cast<char>('0' + cents % 10);
+    out.Number(fen / 100)
+        .Char('.')
+        .Char(static_cast<char>('0' + cents / 10))
+        .Char(static_cast<char>('0' + cents % 10));
+}
+
+void AppendFenNumber(std::string& out, std::int64_t fen) {
+    engine::TextOut text(out);
+    AppendFenNumber(text, fen);
+}
+
+void AppendDouble(engine::TextOut& out, double value) {
+    char digits[32];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void AppendDouble(std::string& out, double value) {
-    char digits[32];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    engine::TextOut text(out);
+    AppendDouble(text, value);
 }
 
 }  // namespace kv::cli
