@@ -30,6 +30,10 @@ public:
     ResourceBytes FindBitmap(unsigned id) const override {
         return FindImage(kv::BitmapTable(), id);
     }
+    ResourceBytes FindDrawnBitmap(unsigned id) const override {
+        const auto* entry = FindEntry(kv::BitmapTable(), id);
+        return entry ? kv::EmbeddedDrawnFile(entry->file) : ResourceBytes{};
+    }
     ResourceBytes FindIcon(unsigned id) const override { return FindImage(kv::IconTable(), id); }
     ResourceBytes FindCursor(unsigned id) const override {
         return FindImage(kv::CursorTable(), id);

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/gdi_objects.h"
 #include "platform/draw/image.h"
 #include "platform/draw/internal/gdi_object.h"
+#include "platform/draw/internal/image_readers.h"
 
 namespace kv::draw {
 namespace {
@@ -23,7 +25,7 @@ struct Entry {
     const std::uint8_t* bytes = nullptr;
     size_t size = 0;
     cairo_surface_t* pixels = nullptr;  // one reference, never drawn into
-    size_t pixelBytes = 0;
+    size_t pixelBytes = 0;              // of private memory: 0 for the module's own rows
     std::uint64_t lastUse = 0;
 };
 
@@ -74,9 +76,40 @@ void Keep(Table& table, Entry entry) {
     table.entries.push_back(entry);
 }
 
+// The module's drawn rows as they lie, or null when they are not in that form.
+cairo_surface_t* WrapDrawn(kv::res::ResourceBytes drawn) {
+    const std::optional<StraightBmp> bmp = FindDrawnBmp(drawn);
+    const int stride = bmp ? cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, bmp->width) : 0;
+    if (!bmp || static_cast<size_t>(stride) != static_cast<size_t>(bmp->width) * 4) {
+        return nullptr;
+    }
+    // Only ever read: a bitmap on them copies them before its first write.
+    auto* rows = const_cast<unsigned char*>(drawn.data() + bmp->bitsAt);
+    cairo_surface_t* pixels = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_RGB24,
+                                                                  bmp->width, bmp->height, stride);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return nullptr;
+    }
+    return pixels;
+}
+
+// Decodes the file into pixels of the table's own; null when it is unreadable.
+cairo_surface_t* Decode(kv::res::ResourceBytes bytes) {
+    HBITMAP decoded = DecodeBitmap(bytes);
+    BitmapObject* master = AsBitmap(decoded);
+    if (!master) {
+        return nullptr;
+    }
+    cairo_surface_t* pixels = cairo_surface_reference(master->surface->CairoSurface());
+    DeleteObject(decoded);
+    return pixels;
+}
+
 }  // namespace
 
-HBITMAP LoadSharedBitmap(const void* module, unsigned id, kv::res::ResourceBytes bytes) {
+HBITMAP LoadSharedBitmap(const void* module, unsigned id, kv::res::ResourceBytes bytes,
+                         kv::res::ResourceBytes drawn) {
     Entry key;
     key.module = module;
     key.id = id;
@@ -90,16 +123,18 @@ HBITMAP LoadSharedBitmap(const void* module, unsigned id, kv::res::ResourceBytes
         pixels = Find(table, key);
     }
     if (!pixels) {
-        HBITMAP decoded = DecodeBitmap(bytes);
-        BitmapObject* master = AsBitmap(decoded);
-        if (!master) {
+        pixels = WrapDrawn(drawn);
+        const bool own = pixels == nullptr;
+        if (own) {
+            pixels = Decode(bytes);
+        }
+        if (!pixels) {
             return nullptr;
         }
-        pixels = cairo_surface_reference(master->surface->CairoSurface());
-        DeleteObject(decoded);
         key.pixels = cairo_surface_reference(pixels);
-        key.pixelBytes = static_cast<size_t>(cairo_image_surface_get_stride(pixels)) *
-                         static_cast<size_t>(cairo_image_surface_get_height(pixels));
+        key.pixelBytes = own ? static_cast<size_t>(cairo_image_surface_get_stride(pixels)) *
+                                   static_cast<size_t>(cairo_image_surface_get_height(pixels))
+                             : 0;
         std::lock_guard guard(table.lock);
         Keep(table, key);
     }

@@ -2,6 +2,7 @@
 // that every pixel comes through exactly.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/draw/internal/image_readers.h"
@@ -201,21 +202,39 @@ std::optional<DecodedImage> ReadBmpFile(Bytes b) {
     return image;
 }
 
-std::optional<StraightBmp> FindStraightBmp(Bytes b) {
+namespace {
+
+// An uncompressed BMP file of this depth without palette, with every row there.
+std::optional<StraightBmp> FindPlainBmp(Bytes b, int bitCount) {
     if (b.size() < 14 + 12 || b[0] != 'B' || b[1] != 'M') {
         return std::nullopt;
     }
     std::optional<DibHeader> h = ReadHeader(b, 14, false);
-    if (!h || h->bitCount != 24) {
+    if (!h || h->bitCount != bitCount || h->compression != 0) {
         return std::nullopt;
     }
     size_t bitsAt = U32(b, 10);
     bitsAt = bitsAt ? bitsAt : h->endOfHeader;
-    size_t stride = RowBytes(h->width, 24);
+    size_t stride = RowBytes(h->width, bitCount);
     if (bitsAt > b.size() || (b.size() - bitsAt) / stride < static_cast<size_t>(h->height)) {
         return std::nullopt;
     }
     return StraightBmp{h->width, h->height, h->topDown, bitsAt};
+}
+
+}  // namespace
+
+std::optional<StraightBmp> FindStraightBmp(Bytes b) {
+    return FindPlainBmp(b, 24);
+}
+
+std::optional<StraightBmp> FindDrawnBmp(Bytes b) {
+    std::optional<StraightBmp> bmp = FindPlainBmp(b, 32);
+    if (!bmp || !bmp->topDown || std::endian::native != std::endian::little ||
+        reinterpret_cast<std::uintptr_t>(b.data() + bmp->bitsAt) % alignof(std::uint32_t) != 0) {
+        return std::nullopt;
+    }
+    return bmp;
 }
 
 void ReadStraightBmp(Bytes b, const StraightBmp& bmp, std::uint32_t* rows, int stride) {

@@ -65,7 +65,8 @@ HBITMAP LoadBitmap(HINSTANCE, LPCTSTR name) {
         return nullptr;
     }
     kv::res::ResourceBytes bytes = module->FindBitmap(id);
-    return bytes.empty() ? nullptr : LoadSharedBitmap(module, id, bytes);
+    return bytes.empty() ? nullptr
+                         : LoadSharedBitmap(module, id, bytes, module->FindDrawnBitmap(id));
 }
 
 HICON LoadIcon(HINSTANCE, LPCTSTR name) {

@@ -57,6 +57,11 @@ public:
     // Each lookup answers null / empty when the id is not in the module.
     virtual const DialogTemplate* FindDialog(unsigned id) const = 0;
     virtual ResourceBytes FindBitmap(unsigned id) const = 0;
+    // The same bitmap already in the form drawing reads: a 32-bit top-down
+    // BMP whose rows are 4-byte aligned 0x00RRGGBB words, kept for as long as
+    // the module. The layer draws from those rows where they lie, so it holds
+    // no decoded copy of its own. Empty when the module has none.
+    virtual ResourceBytes FindDrawnBitmap(unsigned) const { return {}; }
     virtual ResourceBytes FindIcon(unsigned id) const = 0;
     virtual ResourceBytes FindCursor(unsigned id) const = 0;
     // Answers false when the string table has no entry with this id.

@@ -6,7 +6,8 @@
 //
 // OUT.cpp defines `std::span<const std::uint8_t> NS::NAME(std::string_view)`
 // (declared in HEADER), answering each FILE's bytes for its path relative to
-// DIR, and an empty span for any other path.
+// DIR, and an empty span for any other path. Each file starts 16-byte
+// aligned, so that pixel rows inside can be read in place.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,7 @@ std::string Generate(const Options& options) {
         << "namespace " << options.ns << " {\n\nnamespace {\n\n";
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         out << "// " << options.files[i] << "\n"
-            << "constexpr char kFile" << i << "[] =\n";
+            << "alignas(16) constexpr char kFile" << i << "[] =\n";
         WriteLiteral(out, ReadFile(std::filesystem::path(options.base) / options.files[i]));
         out << "    ;\n\n";
     }

@@ -29,6 +29,9 @@ struct StraightBmp {
     size_t bitsAt = 0;
 };
 std::optional<StraightBmp> FindStraightBmp(kv::res::ResourceBytes bytes);
+// A plain 32-bit top-down BMP file whose rows are already the layer's own
+// pixel words; nullopt for any other file or one too short for its pixels.
+std::optional<StraightBmp> FindDrawnBmp(kv::res::ResourceBytes bytes);
 // Writes its pixels as 0x00RRGGBB words, rows top down and stride bytes apart.
 void ReadStraightBmp(kv::res::ResourceBytes bytes, const StraightBmp& bmp, std::uint32_t* rows,
                      int stride);

@@ -142,11 +142,14 @@ class FakeModule : public kv::res::ResourceModule {
 public:
     const kv::res::DialogTemplate* FindDialog(unsigned) const override { return nullptr; }
     kv::res::ResourceBytes FindBitmap(unsigned id) const override { return Find(bitmaps, id); }
+    kv::res::ResourceBytes FindDrawnBitmap(unsigned id) const override {
+        return Find(drawnBitmaps, id);
+    }
     kv::res::ResourceBytes FindIcon(unsigned id) const override { return Find(icons, id); }
     kv::res::ResourceBytes FindCursor(unsigned id) const override { return Find(cursors, id); }
     bool FindString(unsigned, std::string&) const override { return false; }
 
-    std::map<unsigned, Bytes> bitmaps, icons, cursors;
+    std::map<unsigned, Bytes> bitmaps, drawnBitmaps, icons, cursors;
 
 private:
     static kv::res::ResourceBytes Find(const std::map<unsigned, Bytes>& m, unsigned id) {
@@ -225,6 +228,58 @@ TEST_F(LoaderTest, DrawingIntoALoadedBitmapLeavesEveryOtherLoadAsItWas) {
         DeleteObject(drawn);
         DeleteObject(kept);
         DeleteObject(later);
+    }
+}
+
+// A 32-bit file with pad bytes between its headers and its rows.
+Bytes WithRowsLater(Bytes file, std::uint8_t pad) {
+    file.insert(file.begin() + 54, pad, 0);
+    file[2] = static_cast<std::uint8_t>(file[2] + pad);
+    file[10] = static_cast<std::uint8_t>(file[10] + pad);
+    return file;
+}
+
+// A module's drawn form is drawn from where it lies when it is one; any other
+// form, or none, leaves the file to be decoded.
+TEST_F(LoaderTest, ADrawnFormIsReadInPlaceAndAnyOtherIsPassedOver) {
+    const std::vector<std::uint32_t> filed = {0x102030, 0x405060};
+    const std::vector<std::uint32_t> drawn = {0xA0B0C0, 0xD0E0F0};
+    Bytes bottomUp = WithRowsLater(Bmp32TopDown(2, 1, drawn), 2);
+    bottomUp[22] = 1, bottomUp[23] = bottomUp[24] = bottomUp[25] = 0;
+    struct Case {
+        const char* name;
+        Bytes form;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"32-bit rows, top down, aligned", WithRowsLater(Bmp32TopDown(2, 1, drawn), 2), true},
+        {"rows not on a 4-byte boundary", WithRowsLater(Bmp32TopDown(2, 1, drawn), 1), false},
+        {"bottom up", bottomUp, false},
+        {"24-bit", Bmp24(2, 1, drawn), false},
+        {"none", Bytes{}, false},
+    };
+    unsigned id = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        module_.bitmaps[id] = Bmp24(2, 1, filed);
+        module_.drawnBitmaps[id] = c.form;
+        const Bytes& form = module_.drawnBitmaps[id];
+        HBITMAP bitmap = LoadBitmap(nullptr, MAKEINTRESOURCE(id));
+        ExpectPixels(bitmap, 2, c.inPlace ? drawn : filed);
+        const std::shared_ptr<Surface> pixels = BitmapSurface(bitmap);
+        const auto* rows = reinterpret_cast<const std::uint8_t*>(std::as_const(*pixels).Data());
+        EXPECT_EQ(rows == form.data() + 56, c.inPlace);
+        // Drawing into the bitmap copies the rows first.
+        const Bytes before = form;
+        HDC memory = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        SetPixel(memory, 0, 0, RGB(255, 0, 0));
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        EXPECT_EQ(form, before);
+        ExpectPixels(bitmap, 2, {0xFF0000, (c.inPlace ? drawn : filed)[1]});
+        DeleteObject(bitmap);
+        ++id;
     }
 }
 

@@ -2,6 +2,7 @@
 // through the module, with the sizes and texts the windows rely on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,34 @@ TEST(ResourceCatalogue, EveryBitmapIsAnUncompressed24BitBmpOfItsSize) {
         EXPECT_EQ(bmp->compression(), 0u);
         EXPECT_EQ(bmp->width(), c.width);
         EXPECT_EQ(bmp->height(), c.height);
+    }
+}
+
+// The form drawing reads in place: the file's own pixels, 32 bits a pixel,
+// rows top down and 4-byte aligned in memory.
+TEST(ResourceCatalogue, EveryBitmapHasADrawnFormWithTheFilesPixels) {
+    for (const auto& c : kBitmaps) {
+        SCOPED_TRACE("bitmap " + std::to_string(c.id));
+        const auto file = BmpFile::Parse(Module().FindBitmap(c.id));
+        const auto bytes = Module().FindDrawnBitmap(c.id);
+        const auto drawn = BmpFile::Parse(bytes);
+        ASSERT_TRUE(file.has_value() && drawn.has_value());
+        EXPECT_EQ(drawn->bitsPerPixel(), 32);
+        EXPECT_EQ(drawn->compression(), 0u);
+        EXPECT_LT(static_cast<std::int32_t>(bytes[22] | bytes[23] << 8 | bytes[24] << 16 |
+                                            static_cast<std::uint32_t>(bytes[25]) << 24),
+                  0);
+        const std::uint32_t rowsAt = bytes[10] | bytes[11] << 8 | bytes[12] << 16;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data() + rowsAt) % 4, 0u);
+        ASSERT_EQ(drawn->width(), file->width());
+        ASSERT_EQ(drawn->height(), file->height());
+        int differ = 0;
+        for (int y = 0; y < file->height(); ++y) {
+            for (int x = 0; x < file->width(); ++x) {
+                differ += file->Pixel(x, y) == drawn->Pixel(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differ, 0);
     }
 }
 

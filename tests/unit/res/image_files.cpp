@@ -29,7 +29,7 @@ std::optional<BmpFile> BmpFile::Parse(std::span<const std::uint8_t> bytes) {
     file.compression_ = U32(bytes, 30);
     file.pixelOffset_ = U32(bytes, 10);
     file.stride_ = (static_cast<std::size_t>(file.width_) * file.bitsPerPixel_ + 31) / 32 * 4;
-    if (file.bitsPerPixel_ == 24 &&
+    if ((file.bitsPerPixel_ == 24 || file.bitsPerPixel_ == 32) &&
         file.pixelOffset_ + file.stride_ * file.height_ > bytes.size()) {
         return std::nullopt;
     }
@@ -38,7 +38,9 @@ std::optional<BmpFile> BmpFile::Parse(std::span<const std::uint8_t> bytes) {
 
 Rgb BmpFile::Pixel(int x, int y) const {
     const std::size_t row = bottomUp_ ? height_ - 1 - y : y;
-    const std::size_t at = pixelOffset_ + row * stride_ + static_cast<std::size_t>(x) * 3;
+    const std::size_t at =
+        pixelOffset_ + row * stride_ +
+        static_cast<std::size_t>(x) * static_cast<std::size_t>(bitsPerPixel_ / 8);
     return {bytes_[at + 2], bytes_[at + 1], bytes_[at]};
 }
 

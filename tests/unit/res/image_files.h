@@ -13,7 +13,8 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// A BMP file: its info header and, for 24-bit uncompressed files, its pixels.
+// A BMP file: its info header and, for 24- and 32-bit uncompressed files,
+// its pixels.
 class BmpFile {
 public:
     static std::optional<BmpFile> Parse(std::span<const std::uint8_t> bytes);
@@ -23,7 +24,7 @@ public:
     int bitsPerPixel() const { return bitsPerPixel_; }
     std::uint32_t compression() const { return compression_; }
 
-    // (x, y) from the top-left corner; 24-bit files only.
+    // (x, y) from the top-left corner; 24- and 32-bit files only.
     Rgb Pixel(int x, int y) const;
 
 private:
