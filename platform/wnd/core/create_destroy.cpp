@@ -50,6 +50,7 @@ void FreeTree(Window* w) {
         DeleteObject(w->region);
         w->region = nullptr;
     }
+    ForgetVisibleRegions(w);
     ClearPaintState(w);
     DestroyNative(w);
     if (w->parent) {
@@ -105,6 +106,7 @@ HWND CreateWindowInternal(const CreateParams& p) {
         w->parent = parentW;
         w->id = reinterpret_cast<UINT_PTR>(p.menu);
         parentW->children.push_back(w);
+        LayoutChanged();
     } else {
         w->owner = parentW ? TopLevelOf(parentW) : nullptr;
         RegisterTopLevel(w);
@@ -177,6 +179,7 @@ HWND CreateWindowInternal(const CreateParams& p) {
         cs.x = w->rect.left;
         cs.y = w->rect.top;
     }
+    LayoutChanged();
     if (!w->parent) {
         bool ownFrame = insets.left || insets.top || insets.right || insets.bottom;
         bool popup = (p.style & WS_POPUP) && (p.style & WS_CAPTION) != WS_CAPTION &&

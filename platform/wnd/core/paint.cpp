@@ -123,16 +123,10 @@ HDC MakeWindowDC(Window* w, bool clientOnly, HRGN extraClipOnSurface) {
     return dc;
 }
 
-}  // namespace
-
-HRGN VisibleRegionOnSurface(Window* w, bool clientOnly) {
-    if (!w || !w->alive || !IsReallyVisible(w)) {
-        return nullptr;
-    }
-    Window* top = TopLevelOf(w);
-    if (!top->top || !top->top->surface || (top->style & WS_MINIMIZE)) {
-        return nullptr;
-    }
+// What of the window shows on its top level's surface: its shape, cut to
+// every ancestor's client area and shape, less the visible windows above it
+// and its own visible children.
+HRGN ComputeVisibleRegion(Window* w, bool clientOnly) {
     HRGN rgn = ShapeOnSurface(w);
     if (clientOnly) {
         CombineRect(rgn, OnSurface(w, true), RGN_AND);
@@ -161,6 +155,38 @@ HRGN VisibleRegionOnSurface(Window* w, bool clientOnly) {
         return nullptr;
     }
     return rgn;
+}
+
+}  // namespace
+
+// Every paint and window DC asks for it, and it only changes with the layout:
+// each window keeps its answers until the layout count moves on.
+HRGN VisibleRegionOnSurface(Window* w, bool clientOnly) {
+    if (!w || !w->alive || !IsReallyVisible(w)) {
+        return nullptr;
+    }
+    Window* top = TopLevelOf(w);
+    if (!top->top || !top->top->surface || (top->style & WS_MINIMIZE)) {
+        return nullptr;
+    }
+    Window::VisibleOnSurface& kept = w->visible[clientOnly ? 1 : 0];
+    if (kept.layout != LayoutCount()) {
+        if (kept.rgn) {
+            DeleteObject(kept.rgn);
+        }
+        kept.rgn = ComputeVisibleRegion(w, clientOnly);
+        kept.layout = LayoutCount();
+    }
+    return kept.rgn ? CopyOf(kept.rgn) : nullptr;
+}
+
+void ForgetVisibleRegions(Window* w) {
+    for (Window::VisibleOnSurface& kept : w->visible) {
+        if (kept.rgn) {
+            DeleteObject(kept.rgn);
+        }
+        kept = {};
+    }
 }
 
 void InvalidateClient(Window* w, HRGN rgnClient, const RECT* rcClient, UINT flags) {
@@ -441,6 +467,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
         DeleteObject(w->region);
     }
     w->region = rgn;
+    LayoutChanged();
     if (!w->parent) {
         SetNativeShape(w);
     }

@@ -70,6 +70,7 @@ RECT WorkArea() {
 
 void ChangeSizeState(Window* w, DWORD set, DWORD clear, const RECT& rect) {
     w->style = (w->style & ~clear) | set;
+    LayoutChanged();
     SetWindowPosInternal(w, nullptr, rect.left, rect.top, Width(rect), Height(rect),
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -154,6 +155,10 @@ void SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     Window* parent = w->parent;
     if (parent && visible && redraw && (moved || sized || (flags & SWP_HIDEWINDOW))) {
         ExposeArea(parent, oldRect);
+    }
+    if (moved || sized || !EqualRect(&newClient, &oldClient) || !(flags & SWP_NOZORDER) ||
+        (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+        LayoutChanged();
     }
     w->rect = newRect;
     w->client = newClient;

@@ -104,6 +104,8 @@ void PresentTopLevel(Window* top);
 // The visible part of the window in surface pixels (null when none): the
 // client area or the whole window, children excluded.
 HRGN VisibleRegionOnSurface(Window* w, bool clientOnly);
+// Frees what VisibleRegionOnSurface kept for the window.
+void ForgetVisibleRegions(Window* w);
 void ResizeSurface(Window* top);
 
 // top_level.cpp

@@ -20,6 +20,8 @@ HandleTable& Table() {
 
 CreateHook g_createHook = nullptr;
 
+unsigned g_layoutCount = 1;
+
 }  // namespace
 
 Window* FromHandle(HWND hwnd) {
@@ -42,8 +44,17 @@ Window* NewWindow() {
     return raw;
 }
 
+unsigned LayoutCount() {
+    return g_layoutCount;
+}
+
+void LayoutChanged() {
+    ++g_layoutCount;
+}
+
 void RetireWindow(Window* w) {
     auto& t = Table();
+    LayoutChanged();
     w->alive = false;
     t.live.erase(w->hwnd);
     std::erase(t.topLevels, w);

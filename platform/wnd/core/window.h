@@ -57,6 +57,13 @@ struct Window {
     HINSTANCE instance = nullptr;
     std::vector<unsigned char> extra;
     HRGN region = nullptr;  // window coordinates, owned by the window
+    // What of the window shows on its surface (whole window, client only),
+    // as VisibleRegionOnSurface found it under layout count `layout`.
+    struct VisibleOnSurface {
+        unsigned layout = 0;
+        HRGN rgn = nullptr;  // owned; null when nothing shows
+    };
+    VisibleOnSurface visible[2];
 
     // Painting state. The update region is in client coordinates.
     HRGN update = nullptr;
@@ -84,6 +91,11 @@ Window* NewWindow();
 // Takes the window out of the table; the object itself stays allocated so
 // that code still holding it can see alive == false.
 void RetireWindow(Window* w);
+// Counts the changes to where windows show: their places, sizes, stacking
+// order, shapes, styles, parents, creation and destruction. What a window
+// showed under one count holds until the next.
+unsigned LayoutCount();
+void LayoutChanged();
 std::vector<Window*> TopLevelWindows();  // in creation order
 
 WindowClass* FindClass(const std::string& name);

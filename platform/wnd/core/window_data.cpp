@@ -67,6 +67,7 @@ void ChangeStyle(Window* w, int which, DWORD value) {
     }
     if (which == GWL_STYLE) {
         w->style = ss.styleNew;
+        LayoutChanged();
     } else {
         w->exStyle = ss.styleNew;
     }
@@ -226,6 +227,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     std::erase(old->children, w);
     w->parent = p;
     p->children.insert(p->children.begin(), w);
+    LayoutChanged();
     InvalidateWhole(w);
     return old->hwnd;
 }

@@ -94,6 +94,47 @@ TEST_F(PaintTest, ChildBordersAndOverlappingSiblingsClip) {
     EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 180, 180), kRed);
 }
 
+// What a window may draw on is worked out once per layout: every change of
+// the layout shows in the next paint.
+TEST_F(PaintTest, EveryChangeOfTheLayoutShowsInTheNextPaint) {
+    struct Case {
+        const char* name;
+        void (*change)(HWND upper);
+    };
+    const Case cases[] = {
+        {"moved away", [](HWND upper) { MoveWindow(upper, 150, 150, 40, 40, TRUE); }},
+        {"hidden", [](HWND upper) { ShowWindow(upper, SW_HIDE); }},
+        {"sent to the bottom",
+         [](HWND upper) { SetWindowPos(upper, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+        {"cut by a region",
+         [](HWND upper) { SetWindowRgn(upper, CreateRectRgn(0, 0, 5, 5), TRUE); }},
+        {"style without WS_VISIBLE",
+         [](HWND upper) {
+             SetWindowLong(upper, GWL_STYLE, GetWindowLong(upper, GWL_STYLE) & ~WS_VISIBLE);
+         }},
+        {"destroyed", [](HWND upper) { DestroyWindow(upper); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 200);
+        HWND lower = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, top, 1);
+        HWND upper = CreateRecorder(WS_CHILD | WS_VISIBLE, 60, 60, 40, 40, top, 2);
+        SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        PaintWith(top, kRed);
+        PaintWith(lower, kBlue);
+        PaintWith(upper, kGreen);
+        ShowWindow(top, SW_SHOW);
+        Pump();
+        ASSERT_EQ(kv::host::headless::ReadClientPixel(top, 70, 70), kGreen);
+        c.change(upper);
+        RedrawWindow(top, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        Pump();
+        EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 70, 70), kBlue);
+        DestroyWindow(top);
+    }
+}
+
 TEST_F(PaintTest, AWindowRegionClipsDrawingAndHitTesting) {
     HWND top = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 200);
     HWND child = CreateRecorder(WS_CHILD | WS_VISIBLE, 20, 20, 100, 100, top, 1);
