@@ -77,13 +77,16 @@ void GtkHost::UngrabPointer() {
 }
 
 POINT GtkHost::PointerPosition() {
-    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display_));
-    int x = 0;
-    int y = 0;
-    if (pointer != nullptr) {
-        gdk_device_get_position(pointer, nullptr, &x, &y);
+    if (!pointerSeen_) {
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display_));
+        int x = 0;
+        int y = 0;
+        if (pointer != nullptr) {
+            gdk_device_get_position(pointer, nullptr, &x, &y);
+        }
+        pointerSeen_ = POINT{x, y};
     }
-    return POINT{x, y};
+    return *pointerSeen_;
 }
 
 DWORD GtkHost::Now() {
@@ -94,6 +97,9 @@ void GtkHost::WaitForEvents(DWORD timeoutMs) {
     // The layer waits: GLib's whole loop runs, and with it GTK's frame clock,
     // which draws what the layer presented.
     if (queue_.empty() && timeoutMs != 0) {
+        // While the program waits the pointer may move where no event tells
+        // of it (over a web view): the next question asks the server again.
+        pointerSeen_.reset();
         bool timedOut = false;
         guint timer = 0;
         if (timeoutMs != kInfinite) {
@@ -258,6 +264,7 @@ std::optional<std::string> GtkHost::ChooseFileToOpen(const OpenFileRequest& requ
 }
 
 void GtkHost::QueuePointer(GtkTopLevel* window, const PointerEvent& event) {
+    pointerSeen_ = event.screen;
     queue_.push_back({window, event});
 }
 

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <deque>
+#include <optional>
 #include <variant>
 
 #include "platform/host/gtk/gtk_accessibility.h"
@@ -86,6 +87,11 @@ private:
     EventSink* sink_ = nullptr;
     std::deque<Queued> queue_;
     GtkTopLevel* grabbed_ = nullptr;
+    // Where the pointer is, as the last pointer event or the server told it
+    // since the program last waited: the layer asks many times a turn (a
+    // button face on every paint), and each question to the server is a
+    // round trip.
+    std::optional<POINT> pointerSeen_;
     guint32 lastInputTime_ = GDK_CURRENT_TIME;
     gint64 startTime_;
     GtkAccessibility accessibility_;
