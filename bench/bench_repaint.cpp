@@ -1,6 +1,9 @@
 // A full repaint of the main window with its first page, on the headless
 // host: every window erased and painted, the backing surface presented.
 // Its yardstick is one copy of the window's pixels (806 x 627 x 4 bytes).
+// Beside it, the program's own work for a click on 奖金计算, from the
+// button-up to the presented breakdown, without the display server's part
+// that the process figures (run-figures) hold.
 #include <stdlib.h>
 
 #include <cstring>
@@ -50,15 +53,37 @@ void CopyWindowPixels(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
 }
 
+// The main window with its first page, shown and painted, for as long as it lives.
+class MainWindow {
+public:
+    explicit MainWindow(benchmark::State& state) {
+        AfxGetApp()->m_pMainWnd = &dlg_;
+        if (!dlg_.Create(IDD_KELVORA_DIALOG, nullptr)) {
+            state.SkipWithError("the main window could not be made");
+            return;
+        }
+        kv::host::headless::PumpMessages();
+    }
+    ~MainWindow() {
+        dlg_.DestroyWindow();
+        kv::host::headless::PumpMessages();
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND Handle() const { return dlg_.GetSafeHwnd(); }
+
+private:
+    CKelvoraDlg dlg_;
+};
+
 void RepaintMainWindow(benchmark::State& state) {
-    CKelvoraDlg dlg;
-    AfxGetApp()->m_pMainWnd = &dlg;
-    if (!dlg.Create(IDD_KELVORA_DIALOG, nullptr)) {
-        state.SkipWithError("the main window could not be made");
+    MainWindow window(state);
+    const HWND hwnd = window.Handle();
+    if (hwnd == nullptr) {
         return;
     }
-    kv::host::headless::PumpMessages();
-    const HWND hwnd = dlg.GetSafeHwnd();
     const int presentsBefore = kv::host::headless::NativeOf(hwnd)->presents;
     for (auto _ : state) {
         ::RedrawWindow(hwnd, nullptr, nullptr,
@@ -68,13 +93,43 @@ void RepaintMainWindow(benchmark::State& state) {
     if (kv::host::headless::NativeOf(hwnd)->presents - presentsBefore < state.iterations()) {
         state.SkipWithError("a repaint was not presented");
     }
-    dlg.DestroyWindow();
+}
+
+// The button-up on 奖金计算 to the presented breakdown: the press is not timed.
+void ClickCalculate(benchmark::State& state) {
+    MainWindow window(state);
+    HWND button = nullptr;
+    ::EnumChildWindows(
+        window.Handle(),
+        [](HWND child, LPARAM found) {
+            if (::GetDlgCtrlID(child) == IDC_SSQFS_CALCULATE && ::IsWindowVisible(child)) {
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&button));
+    if (button == nullptr) {
+        state.SkipWithError("no 奖金计算 button");
+        return;
+    }
+    RECT r{};
+    ::GetWindowRect(button, &r);
+    kv::host::headless::MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     kv::host::headless::PumpMessages();
-    AfxGetApp()->m_pMainWnd = nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        kv::host::headless::MouseDown();
+        kv::host::headless::PumpMessages();
+        state.ResumeTiming();
+        kv::host::headless::MouseUp();
+        kv::host::headless::PumpMessages();
+    }
 }
 
 BENCHMARK(CopyWindowPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RepaintMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickCalculate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
