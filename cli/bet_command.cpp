@@ -38,13 +38,13 @@ std::string FinishFromNumbers(const engine::BetForm& form,
             "special number is");
     }
     std::string error;
-    auto read = BetFromNumbers(form, numbers, command.options.outcomes, error);
-    if (!read) {
+    NumbersBet read;
+    if (!BetFromNumbers(form, numbers, command.options.outcomes, read, error)) {
         return error;
     }
-    command.bet = read->bet;
+    command.bet = read.bet;
     command.options.fromNumbers = !command.options.outcomes;
-    command.draw = read->draw;
+    command.draw = read.draw;
     if (numbers.drawsFile) {
         if (!command.options.rules.drawPrizes.empty()) {
             return Tr("--prize is the draw file's: it gives each draw's own prizes");
@@ -52,10 +52,9 @@ std::string FinishFromNumbers(const engine::BetForm& form,
         if (command.options.rules.fuyun && command.options.noFuyun) {
             return Tr("give --fuyun or --no-fuyun, not both");
         }
-        command.draws =
-            DrawsRequest{std::string(*numbers.drawsFile),
-                         numbers.issue ? std::optional(std::string(*numbers.issue)) : std::nullopt,
-                         std::move(read->ticket)};
+        command.draws = DrawsRequest{
+            std::string(*numbers.drawsFile),
+            numbers.issue ? std::optional(std::string(*numbers.issue)) : std::nullopt, read.ticket};
     }
     return {};
 }

@@ -154,28 +154,27 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
     return OptionRead::Taken;
 }
 
-std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
-                                        std::string& error) {
-    TicketNumbers groups;
+bool ReadTicket(const engine::BetForm& form, const NumberFlags& numbers, TicketNumbers& groups,
+                std::string& error) {
+    groups.clear();
     for (const engine::NumberGroup& group : form.groups) {
         const auto given = std::find_if(numbers.lists.begin(), numbers.lists.end(),
                                         [&](const NumberFlag& l) { return l.flag == group.flag; });
         if (given == numbers.lists.end()) {
             error = Fill(Tr("{1} is missing for {2} by numbers"), {group.flag, form.name});
-            return std::nullopt;
+            return false;
         }
-        auto list = ReadNumberList(given->list, group.lo, group.hi, group.flag, error);
-        if (!list) {
-            return std::nullopt;
+        engine::PoolNumbers& list = groups.emplace_back();
+        if (!ReadNumberList(given->list, group.lo, group.hi, group.flag, list, error)) {
+            return false;
         }
-        const auto count = static_cast<std::int32_t>(list->size());
+        const auto count = static_cast<std::int32_t>(list.size());
         if (count < group.fewest || count > group.most) {
             error = Fill(Tr("{1} holds {2} numbers; it takes {3} to {4}"),
                          {group.flag, std::to_string(count), std::to_string(group.fewest),
                           std::to_string(group.most)});
-            return std::nullopt;
+            return false;
         }
-        groups.push_back(*list);
     }
     // Bankers and drags share the red numbers (QLC: all numbers); a number is in one of them.
     if (form.bankersAndDrags) {
@@ -183,11 +182,11 @@ std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const Numbe
             if (std::find(groups[1].begin(), groups[1].end(), banker) != groups[1].end()) {
                 error = Fill(Tr("{1} and {2} both hold {3}"),
                              {form.groups[0].flag, form.groups[1].flag, std::to_string(banker)});
-                return std::nullopt;
+                return false;
             }
         }
     }
-    return groups;
+    return true;
 }
 
 namespace {
@@ -214,36 +213,36 @@ bool CheckDrawsOptions(const NumberFlags& numbers, bool outcomes, std::string& e
 
 }  // namespace
 
-std::optional<NumbersBet> BetFromNumbers(const engine::BetForm& form, const NumberFlags& numbers,
-                                         bool outcomes, std::string& error) {
-    auto groups = ReadTicket(form, numbers, error);
-    if (!groups || !CheckDrawsOptions(numbers, outcomes, error)) {
-        return std::nullopt;
+bool BetFromNumbers(const engine::BetForm& form, const NumberFlags& numbers, bool outcomes,
+                    NumbersBet& read, std::string& error) {
+    if (!ReadTicket(form, numbers, read.ticket, error) ||
+        !CheckDrawsOptions(numbers, outcomes, error)) {
+        return false;
     }
     const bool ssq = form.game == engine::Game::Ssq;
     if (outcomes) {
         if (numbers.draw) {
             error = Tr("--outcomes lists every draw; it takes no --draw");
-            return std::nullopt;
+            return false;
         }
     } else if (!numbers.draw && !numbers.drawsFile) {
         error = Fill(Tr("--draw is missing: the numbers drawn, as {1}"),
                      {ssq ? "\"1 2 3 4 5 6 + 7\"" : "\"1 2 3 4 5 6 7 + 8\""});
-        return std::nullopt;
+        return false;
     }
 
-    std::optional<engine::AnyDraw> draw;
+    read.draw.reset();
     if (numbers.draw) {
-        draw = ReadDraw(form.game, *numbers.draw, error);
-        if (!draw) {
-            return std::nullopt;
+        read.draw = ReadDraw(form.game, *numbers.draw, error);
+        if (!read.draw) {
+            return false;
         }
     }
     // Without a draw, a draw that hits nothing stands in: only the counts are used.
-    const engine::AnyBet bet = form.hitsOf(*groups, draw  ? *draw
-                                                    : ssq ? engine::AnyDraw(engine::SsqDraw{})
-                                                          : engine::QlcDraw{});
-    return NumbersBet{bet, std::move(*groups), draw};
+    read.bet = form.hitsOf(read.ticket, read.draw ? *read.draw
+                                        : ssq     ? engine::AnyDraw(engine::SsqDraw{})
+                                                  : engine::QlcDraw{});
+    return true;
 }
 
 }  // namespace kv::cli

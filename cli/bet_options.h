@@ -54,9 +54,10 @@ OptionRead ReadBetOption(const engine::BetForm& form, std::span<const std::strin
                          std::size_t& i, BetOptions& options, NumberFlags& numbers,
                          std::string& error);
 
-// The ticket of the number flags; empty, with `error`, when they are no ticket of the form.
-std::optional<TicketNumbers> ReadTicket(const engine::BetForm& form, const NumberFlags& numbers,
-                                        std::string& error);
+// The ticket of the number flags, into `ticket`; false, with `error`, when they are no
+// ticket of the form.
+bool ReadTicket(const engine::BetForm& form, const NumberFlags& numbers, TicketNumbers& ticket,
+                std::string& error);
 
 // What real numbers make: the bet, against the draw the hits they give, or with --outcomes
 // or --draws (no draw) only their counts; and the ticket and the draw they were read as.
@@ -66,8 +67,9 @@ struct NumbersBet {
     std::optional<engine::AnyDraw> draw;  // the draw of --draw
 };
 
-// Empty, with `error`, when the numbers are no ticket of the form or the draw is missing.
-std::optional<NumbersBet> BetFromNumbers(const engine::BetForm& form, const NumberFlags& numbers,
-                                         bool outcomes, std::string& error);
+// Into `read`; false, with `error`, when the numbers are no ticket of the form or the draw
+// is missing.
+bool BetFromNumbers(const engine::BetForm& form, const NumberFlags& numbers, bool outcomes,
+                    NumbersBet& read, std::string& error);
 
 }  // namespace kv::cli

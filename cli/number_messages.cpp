@@ -79,15 +79,13 @@ std::string NumberListMessage(const NumberListError& error, std::string_view wha
                 {what, std::to_string(lo), std::to_string(hi), Quoted(error.word)});
 }
 
-std::optional<engine::PoolNumbers> ReadNumberList(std::string_view text, std::int32_t lo,
-                                                  std::int32_t hi, std::string_view what,
-                                                  std::string& error) {
-    const engine::NumberList list = engine::ParseNumberList(text, lo, hi);
-    if (list.error) {
-        error = NumberListMessage(*list.error, what, lo, hi);
-        return std::nullopt;
+bool ReadNumberList(std::string_view text, std::int32_t lo, std::int32_t hi, std::string_view what,
+                    engine::PoolNumbers& numbers, std::string& error) {
+    if (const auto wrong = engine::ParseNumberList(text, lo, hi, numbers)) {
+        error = NumberListMessage(*wrong, what, lo, hi);
+        return false;
     }
-    return list.numbers;
+    return true;
 }
 
 std::optional<engine::AnyDraw> ReadDraw(engine::Game game, std::string_view text,

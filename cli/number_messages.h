@@ -15,10 +15,10 @@ namespace kv::cli {
 std::string NumberListMessage(const engine::NumberListError& error, std::string_view what,
                               std::int32_t lo, std::int32_t hi);
 
-// The numbers of a flag's list, from lo to hi; empty, with `error`, when the text is none.
-std::optional<engine::PoolNumbers> ReadNumberList(std::string_view text, std::int32_t lo,
-                                                  std::int32_t hi, std::string_view what,
-                                                  std::string& error);
+// The numbers of a flag's list, from lo to hi, into `numbers`; false, with `error`, when the
+// text is none.
+bool ReadNumberList(std::string_view text, std::int32_t lo, std::int32_t hi, std::string_view what,
+                    engine::PoolNumbers& numbers, std::string& error);
 
 // The draw of --draw for the game; empty, with `error`, when the text is none.
 std::optional<engine::AnyDraw> ReadDraw(engine::Game game, std::string_view text,

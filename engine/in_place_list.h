@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <type_traits>
 
@@ -31,6 +32,12 @@ public:
         if (size_ < N) {
             places_.values[size_++] = value;
         }
+    }
+    // A new empty value at the end, made in its place; when the list is full, the last
+    // place is made again.
+    T& emplace_back() {
+        T* const place = places_.values + (size_ < N ? size_++ : N - 1);
+        return *::new (place) T();
     }
     void clear() { size_ = 0; }
 

@@ -55,20 +55,17 @@ bool SplitDraw(std::string_view text, std::string_view& left, std::string_view& 
     return found == 1;
 }
 
-NumberList Failed(NumberListError error) {
-    return {{}, std::move(error)};
-}
-
 ParsedDraw Failed(DrawError error) {
     return {std::nullopt, std::move(error)};
 }
 
 }  // namespace
 
-NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi) {
+std::optional<NumberListError> ParseNumberList(std::string_view text, std::int32_t lo,
+                                               std::int32_t hi, PoolNumbers& numbers) {
     // No list of one pool holds more numbers than the largest pool has.
     hi = std::min<std::int32_t>(hi, lo + static_cast<std::int32_t>(kLargestPool) - 1);
-    NumberList list;
+    numbers.clear();
     std::uint64_t seen = 0;  // bit n - lo for each number n read
     const char* at = text.data();
     const char* const end = at + text.size();
@@ -85,17 +82,26 @@ NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t 
         at = wordEnd;
         int value = 0;
         if (!ReadInteger(word, value)) {
-            return Failed({NumberListError::Kind::NotANumber, std::string(word)});
+            return NumberListError{NumberListError::Kind::NotANumber, std::string(word)};
         }
         if (value < lo || value > hi) {
-            return Failed({NumberListError::Kind::OutOfRange, std::string(word)});
+            return NumberListError{NumberListError::Kind::OutOfRange, std::string(word)};
         }
         const std::uint64_t bit = std::uint64_t{1} << (value - lo);
         if ((seen & bit) != 0) {
-            return Failed({NumberListError::Kind::Repeated, std::string(word), value});
+            return NumberListError{NumberListError::Kind::Repeated, std::string(word), value};
         }
         seen |= bit;
-        list.numbers.push_back(value);
+        numbers.push_back(value);
+    }
+    return std::nullopt;
+}
+
+NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi) {
+    NumberList list;
+    list.error = ParseNumberList(text, lo, hi, list.numbers);
+    if (list.error) {
+        list.numbers.clear();
     }
     return list;
 }

@@ -42,6 +42,9 @@ struct NumberList {
 // ideographic space, leading zeros allowed ("01,5 09"), each from lo to hi, none twice. A
 // pool is at most kLargestPool numbers from lo: any above is out of range.
 NumberList ParseNumberList(std::string_view text, std::int32_t lo, std::int32_t hi);
+// The same into `numbers`, which a batch keeps in its ticket rather than copying it there.
+std::optional<NumberListError> ParseNumberList(std::string_view text, std::int32_t lo,
+                                               std::int32_t hi, PoolNumbers& numbers);
 
 // A draw's numbers: the drawn numbers, '+' (or '＋'), the extra one (SSQ "R R R R R R + B": 6
 // distinct reds of 1 to 33 and a blue of 1 to 16; QLC "N N N N N N N + S": 7 distinct basic numbers
