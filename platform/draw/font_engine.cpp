@@ -47,7 +47,11 @@ void Measure(const PangoFontDescription* desc, int& ascent, int& descent) {
     if (!font) {
         return;
     }
-    PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
+    // In the context's language the metrics are laid out with fonts the
+    // context has already resolved; without one pango resolves the face again
+    // for the locale's language. Ascent and descent are the face's own either way.
+    PangoFontMetrics* metrics =
+        pango_font_get_metrics(font, pango_context_get_language(TextContext()));
     ascent = PANGO_PIXELS(pango_font_metrics_get_ascent(metrics));
     descent = PANGO_PIXELS(pango_font_metrics_get_descent(metrics));
     pango_font_metrics_unref(metrics);
@@ -69,6 +73,14 @@ std::shared_ptr<const FontFace> MakeFace(const LOGFONT& lf) {
         }
     }
     face->description = Describe(lf, face->emPixels);
+    // Pango resolves each face and language on threads of its own and waits
+    // for them on first use. The widths below lay out Latin letters, which
+    // pango resolves apart from the context's language: asked for now, both
+    // resolve at once rather than one after the other.
+    if (PangoFontset* latin = pango_context_load_fontset(TextContext(), face->description,
+                                                         pango_language_from_string("en"))) {
+        g_object_unref(latin);
+    }
     Measure(face->description, face->ascent, face->descent);
     if (face->ascent + face->descent <= 0) {
         face->ascent = face->emPixels * 7 / 8;
@@ -147,6 +159,12 @@ std::string FontFamilyFor(const char* faceName) {
 
 int FontEmPixels(const LOGFONT& lf) {
     return MakeFace(lf)->emPixels;
+}
+
+void BeginFontSetUp() {
+    // Pango starts reading the configuration when the font map is made, and
+    // waits for it only when a font is first looked up.
+    TextContext();
 }
 
 }  // namespace kv::draw

@@ -22,5 +22,9 @@ namespace kv::draw {
 std::string FontFamilyFor(const char* faceName);
 // The pixel size of the font's em square that lfHeight asks for.
 int FontEmPixels(const LOGFONT& lf);
+// Starts reading the desktop's font configuration on a thread of its own, so
+// that it goes on while the program starts and the first text measured waits
+// for less of it, or none. Safe to call more than once.
+void BeginFontSetUp();
 
 }  // namespace kv::draw

@@ -1,5 +1,6 @@
 #include <gtk/gtk.h>
 
+#include "platform/draw/text.h"
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/gtk_theme.h"
 
@@ -9,6 +10,9 @@ std::unique_ptr<Host> CreateDefaultHost() {
     // Only X11: shapes, grabs and window positions are what the layer needs,
     // and other GDK backends do not give them.
     gdk_set_allowed_backends("x11");
+    // Fontconfig reads its configuration and caches while GTK starts, rather
+    // than when the first window measures its first text.
+    kv::draw::BeginFontSetUp();
     gtk::BeginPlainTheme();
     const bool started = gtk_init_check(nullptr, nullptr);
     gtk::EndPlainTheme();
