@@ -39,7 +39,9 @@ CKelvoraDlg::CKelvoraDlg(CWnd* pParent) : CDBDialog(IDD, pParent) {
 }
 
 // The web views belong to their windows, which go with this one.
-CKelvoraDlg::~CKelvoraDlg() = default;
+CKelvoraDlg::~CKelvoraDlg() {
+    FinishDesktopShortcut();
+}
 
 void CKelvoraDlg::DoDataExchange(CDataExchange* pDX) {
     CDBDialog::DoDataExchange(pDX);
@@ -85,8 +87,7 @@ BOOL CKelvoraDlg::OnInitDialog() {
     SetUpSiteLinks();
     CreateWebViews();
 
-    const std::string program = kv::shell::ProgramPath().string();
-    CreateDesktopShortcut("Kelvora", program.c_str());
+    StartDesktopShortcut(kv::shell::ProgramPath().string());
     return TRUE;
 }
 

@@ -4,6 +4,9 @@
 // system menu carries the ticket window's item and the About item.
 #pragma once
 
+#include <string>
+#include <thread>
+
 #include "app/ticket_check_dlg.h"
 #include "app/web_view.h"
 #include "pages/qlc_dantuo.h"
@@ -35,6 +38,8 @@ public:
     // Writes the desktop launcher named name that starts target; TRUE when
     // it was written.
     BOOL CreateDesktopShortcut(LPCTSTR name, LPCTSTR target);
+    // Waits until the launcher the window writes at start is written.
+    void FinishDesktopShortcut();
     // Every child that has a window to its fixed place.
     void LayoutChildren();
 
@@ -58,6 +63,10 @@ protected:
     void SetUpTabs();
     void SetUpSiteLinks();
     void CreateWebViews();
+    // Writes the program's launcher on a thread of its own: it syncs a file
+    // to disk, which waits for whatever else the disk is writing, and the
+    // window's first frame need not.
+    void StartDesktopShortcut(const std::string& program);
     void OnTab(int nPage);
     // 号码对奖: opens the ticket window on the form of the page shown, or brings it forward.
     void OpenTicketCheck();
@@ -79,4 +88,5 @@ protected:
     CWebView* m_pWebBottom = nullptr;
     int m_nCurPage = 0;
     CTicketCheckDlg m_ticketCheck;
+    std::thread m_shortcutWriter;
 };

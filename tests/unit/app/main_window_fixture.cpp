@@ -32,6 +32,8 @@ CWnd* InspectableKelvoraDlg::Page(int n) {
 
 BOOL InspectableKelvoraDlg::OnInitDialog() {
     m_initResult = CKelvoraDlg::OnInitDialog();
+    // The tests look at the launcher as soon as the window is made.
+    FinishDesktopShortcut();
     return m_initResult;
 }
 
