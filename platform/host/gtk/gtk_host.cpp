@@ -116,8 +116,11 @@ void GtkHost::WaitForEvents(DWORD timeoutMs) {
             g_source_remove(timer);
         }
     }
-    // The bound keeps a flood of events from starving the layer's own work.
-    for (int i = 0; i < kEventBound && g_main_context_iteration(nullptr, FALSE); ++i) {
+    // The bound keeps a flood of events from starving the layer's own work,
+    // and input goes to the layer at once: idle work that follows (the web
+    // views' long steps) would otherwise hold a click until all of it is done.
+    for (int i = 0; i < kEventBound && queue_.empty() && g_main_context_iteration(nullptr, FALSE);
+         ++i) {
     }
     Deliver();
 }
