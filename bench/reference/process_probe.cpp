@@ -16,8 +16,10 @@
 // Memory is the main process's resident and private dirty memory, and of it
 // and every process it started (web helpers): the proportional memory (PSS,
 // which moves with what else on the machine maps the same libraries) and the
-// private memory (USS, clean and dirty pages no other process maps), summed
-// and per kind of process.
+// private memory (USS: pages no other process maps, less the clean pages of
+// the system's files, which are private only while nothing else on the
+// machine maps them), summed and per kind of process, and the USS as the
+// kernel counts it at that moment, summed.
 //
 // Points are in the window's own pixels; the window is the program's
 // visible 806 x 627 top-level window.
@@ -38,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -254,8 +257,58 @@ long TreePssKb(pid_t root) {
     return total;
 }
 
-long UssKb(pid_t pid) {
-    return RollupKb(pid, "Private_Clean") + RollupKb(pid, "Private_Dirty");
+// Files the system installs (libraries, fonts, locale data, their caches),
+// which any program on the machine may map, rather than the measured
+// program's own.
+bool SystemFile(const std::string& path) {
+    for (const char* prefix : {"/usr/", "/lib", "/etc/", "/var/"}) {
+        if (path.rfind(prefix, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+struct Private {
+    long kb = 0;        // dirty pages, and clean pages not of the system's files
+    long kernelKb = 0;  // every page no other process maps now
+};
+
+// A process's private memory from /proc/PID/smaps; nothing for a process
+// gone meanwhile. A clean page of a system file counts as private only while
+// no other process on the machine maps it: the WebKit libraries' 27 MB in a
+// page process are private or shared depending on whether some other WebKit
+// program runs at that moment. Those pages are left out of kb, for every
+// program alike; every page written to stays in.
+Private PrivateKb(pid_t pid) {
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    Private total;
+    bool system = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        const std::string first = line.substr(0, line.find(' '));
+        if (first.empty())
+            continue;
+        if (first.back() != ':') {
+            // A mapping's header: range, permissions, offset, device, inode
+            // and the file's path, if any.
+            std::istringstream fields(line);
+            std::string skip, path;
+            for (int i = 0; i < 5; ++i)
+                fields >> skip;
+            fields >> std::ws;
+            std::getline(fields, path);
+            system = SystemFile(path);
+        } else if (first == "Private_Dirty:") {
+            const long kb = std::atol(line.c_str() + first.size());
+            total.kb += kb;
+            total.kernelKb += kb;
+        } else if (first == "Private_Clean:") {
+            const long kb = std::atol(line.c_str() + first.size());
+            total.kb += system ? 0 : kb;
+            total.kernelKb += kb;
+        }
+    }
+    return total;
 }
 
 std::string CommandName(pid_t pid) {
@@ -266,11 +319,14 @@ std::string CommandName(pid_t pid) {
 }
 
 // Private memory of the tree: the main process, WebKit's page and network
-// processes, whatever else it started (the sandbox, the bus proxy), and all.
+// processes, whatever else it started (the sandbox, the bus proxy), and all;
+// then all as the kernel counts it.
 std::string TreeUss(pid_t root) {
-    long main = 0, web = 0, network = 0, other = 0;
+    long main = 0, web = 0, network = 0, other = 0, kernel = 0;
     for (pid_t pid : ProcessTree(root)) {
-        const long kb = UssKb(pid);
+        const Private memory = PrivateKb(pid);
+        const long kb = memory.kb;
+        kernel += memory.kernelKb;
         // Command names are cut to 15 characters.
         const std::string name = CommandName(pid);
         if (pid == root)
@@ -284,7 +340,8 @@ std::string TreeUss(pid_t root) {
     }
     return " uss_kb=" + std::to_string(main + web + network + other) +
            " uss_main_kb=" + std::to_string(main) + " uss_web_kb=" + std::to_string(web) +
-           " uss_network_kb=" + std::to_string(network) + " uss_other_kb=" + std::to_string(other);
+           " uss_network_kb=" + std::to_string(network) + " uss_other_kb=" + std::to_string(other) +
+           " uss_kernel_kb=" + std::to_string(kernel);
 }
 
 void Pause(int ms) {
