@@ -30,6 +30,25 @@ protected:
             return true;
         });
     }
+
+    // A red 200 x 200 top-level window with a blue 100 x 100 child at (10, 10)
+    // and, above it, a green size x size child at (x, y); shown and painted.
+    struct Stack {
+        HWND top, lower, upper;
+    };
+    Stack ShowStack(DWORD upperStyle, int x, int y, int size) {
+        Stack s;
+        s.top = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 200);
+        s.lower = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, s.top, 1);
+        s.upper = CreateRecorder(WS_CHILD | WS_VISIBLE | upperStyle, x, y, size, size, s.top, 2);
+        SetWindowPos(s.upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        PaintWith(s.top, kRed);
+        PaintWith(s.lower, kBlue);
+        PaintWith(s.upper, kGreen);
+        ShowWindow(s.top, SW_SHOW);
+        Pump();
+        return s;
+    }
 };
 
 TEST_F(PaintTest, ParentPaintsBeforeChildrenEachErasingFirst) {
@@ -79,15 +98,7 @@ TEST_F(PaintTest, ChildrenAreClippedOutOfTheirParent) {
 }
 
 TEST_F(PaintTest, ChildBordersAndOverlappingSiblingsClip) {
-    HWND top = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 200);
-    HWND lower = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, top, 1);
-    HWND upper = CreateRecorder(WS_CHILD | WS_VISIBLE | WS_BORDER, 50, 50, 100, 100, top, 2);
-    SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    PaintWith(top, kRed);
-    PaintWith(lower, kBlue);
-    PaintWith(upper, kGreen);
-    ShowWindow(top, SW_SHOW);
-    Pump();
+    HWND top = ShowStack(WS_BORDER, 50, 50, 100).top;
     EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 20, 20), kBlue);
     EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 50, 50), GetSysColor(COLOR_WINDOWFRAME));
     EXPECT_EQ(kv::host::headless::ReadClientPixel(top, 60, 60), kGreen);  // the upper one wins
@@ -116,15 +127,9 @@ TEST_F(PaintTest, EveryChangeOfTheLayoutShowsInTheNextPaint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND top = CreateRecorder(WS_OVERLAPPEDWINDOW, 0, 0, 200, 200);
-        HWND lower = CreateRecorder(WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, top, 1);
-        HWND upper = CreateRecorder(WS_CHILD | WS_VISIBLE, 60, 60, 40, 40, top, 2);
-        SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        PaintWith(top, kRed);
-        PaintWith(lower, kBlue);
-        PaintWith(upper, kGreen);
-        ShowWindow(top, SW_SHOW);
-        Pump();
+        const Stack stack = ShowStack(0, 60, 60, 40);
+        HWND top = stack.top;
+        HWND upper = stack.upper;
         ASSERT_EQ(kv::host::headless::ReadClientPixel(top, 70, 70), kGreen);
         c.change(upper);
         RedrawWindow(top, nullptr, nullptr,
